@@ -1,0 +1,22 @@
+#pragma once
+
+#include "dice/RandomSource.h"
+
+#include <cstdint>
+#include <random>
+
+// The production source: a Mersenne Twister seeded from the high-resolution clock.
+class ClockRandomSource final : public RandomSource {
+public:
+    ClockRandomSource();
+
+    void reseedFromClock() override;
+    float next() override;
+
+    // Maps 32 random bits to [0, 1). Only the top 24 bits are kept, so the result is an exact
+    // float k / 2^24 and the largest value, 1 - 2^-24, cannot round up to 1.
+    static float unitFromBits(std::uint32_t bits);
+
+private:
+    std::mt19937 m_generator;
+};
