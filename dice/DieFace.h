@@ -20,8 +20,8 @@ enum class DieFace {
 };
 
 inline constexpr std::array<DieFace, 12> allDieFaces{
-    DieFace::bigone,  DieFace::bigtwo,   DieFace::bigthree, DieFace::bigfour,
-    DieFace::bigfive, DieFace::bigsix,   DieFace::onedie,   DieFace::twodie,
+    DieFace::bigone,   DieFace::bigtwo,  DieFace::bigthree, DieFace::bigfour,
+    DieFace::bigfive,  DieFace::bigsix,  DieFace::onedie,   DieFace::twodie,
     DieFace::threedie, DieFace::fourdie, DieFace::fivedie,  DieFace::sixdie,
 };
 
