@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// The controls of the windows, each made at its place (in pixels, see twipsRect) with the
+// object name the program knows it by. Captions carry no access keys.
+
+// Left-aligned text from the top-left corner, wrapping at word boundaries within its width.
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect at);
+QPushButton* makeCommandButton(QWidget* parent, const char* name, const QString& caption,
+                               QRect at);
+QRadioButton* makeOptionButton(QWidget* parent, const char* name, const QString& caption,
+                               QRect at);
+QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, QRect at);
+QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, QRect at);

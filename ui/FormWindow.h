@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+
+// One of the program's windows. Made by its FormSlot (loaded), it stays loaded while hidden and
+// is discarded (unloaded) by its close box, which runs no program code. The client size is
+// fixed; Esc does nothing.
+class FormWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    FormWindow(const char* name, const QString& caption, QSize clientSize, Qt::WindowFlags flags);
+
+    // The Load event: runs once, after the window is made and before it first shows.
+    virtual void loadEvent();
+
+    // Moves the window so that its centre meets the centre of the screen.
+    void centre();
+
+    // Shows the window application-modal and returns once it is hidden or unloaded.
+    void showModal();
+
+signals:
+    // The program or the close box hid the window (minimizing does not count).
+    void hidden();
+    // The close box was used: the window is on its way out and must not be shown again.
+    void unloaded();
+
+protected:
+    // Enter anywhere in the window presses this button, unless a focused button takes it.
+    void setDefaultButton(QPushButton* button);
+
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPushButton* m_defaultButton = nullptr;
+};

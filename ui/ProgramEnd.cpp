@@ -1,0 +1,9 @@
+#include "ui/ProgramEnd.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+void endProgramNow() {
+    std::fflush(nullptr);
+    std::_Exit(0);
+}

@@ -1,0 +1,44 @@
+#include "ui/SplashWindow.h"
+
+#include "ui/Controls.h"
+#include "ui/Credit.h"
+#include "ui/FormTimer.h"
+#include "ui/Forms.h"
+#include "ui/ImageBox.h"
+#include "ui/Pictures.h"
+#include "ui/TableWindow.h"
+#include "ui/Twips.h"
+
+#include <QCloseEvent>
+
+SplashWindow::SplashWindow(Forms& forms)
+    : FormWindow("Title", QStringLiteral("Zarvo"), twipsRect(0, 0, 4500, 3000).size(),
+                 Qt::Dialog),
+      m_forms(forms) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(192, 192, 192));
+    // Disabled, but the labels keep the colour of an enabled window's text.
+    colours.setColor(QPalette::Disabled, QPalette::WindowText,
+                     colours.color(QPalette::Active, QPalette::WindowText));
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    new ImageBox(this, "Image3", twipsRect(360, 120, 3750, 450), titleBannerPicture());
+    makeLabel(this, "Label4", QStringLiteral("Version 1.0"), twipsRect(1800, 600, 855, 255));
+    new ImageBox(this, "Image1", twipsRect(960, 960, 990, 990), dieFacePicture(DieFace::bigfive));
+    new ImageBox(this, "Image2", twipsRect(2520, 960, 990, 990), dieFacePicture(DieFace::bigtwo));
+    makeLabel(this, "Label3", QStringLiteral("  by"), twipsRect(2040, 2160, 375, 255));
+    makeLabel(this, "Label1", creditName, twipsRect(1680, 2400, 1095, 255));
+    makeLabel(this, "Label2", creditEmail, twipsRect(1320, 2640, 1935, 255));
+
+    new FormTimer(this, "Timer1", m_forms.timer1Interval(), [this] { timer1Timer(); });
+    setEnabled(false);
+}
+
+void SplashWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
+
+void SplashWindow::timer1Timer() {
+    m_forms.zarvo1.showModal();
+}

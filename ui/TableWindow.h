@@ -1,0 +1,55 @@
+#pragma once
+
+#include "logic/Table.h"
+#include "logic/TableControls.h"
+#include "ui/FormWindow.h"
+
+#include <array>
+
+class Forms;
+class ImageBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// `zarvo1`, the table the game is played on. Its controls only show the game and pass the
+// player's presses and typing on to the Table.
+class TableWindow final : public FormWindow, public TableControls {
+    Q_OBJECT
+
+public:
+    explicit TableWindow(Forms& forms);
+
+    void loadEvent() override;
+
+    void setInfoCaption(const std::string& text) override;
+    void setMoneyCaption(const std::string& text) override;
+    std::string betText() const override;
+    void setBetText(const std::string& text) override;
+    bool isPassSelected() const override;
+    bool isDontPassSelected() const override;
+    void clearPassSelection() override;
+    void clearDontPassSelection() override;
+    void setPicture(DicePicture box, DieFace face) override;
+    void endProgram() override;
+
+private:
+    ImageBox* displayBox(DicePicture box) const;
+
+    Forms& m_forms;
+    QLabel* moneyvarlbl;
+    QLineEdit* bet;
+    QRadioButton* passbut;
+    QRadioButton* dontbut;
+    QPushButton* roolincom;
+    QPushButton* aboutcom;
+    QPushButton* closecom;
+    ImageBox* target1;
+    ImageBox* target2;
+    ImageBox* roll1;
+    ImageBox* roll2;
+    QLabel* info;
+    std::array<ImageBox*, allDieFaces.size()> m_faceStores{};
+    Table m_table;
+};

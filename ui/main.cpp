@@ -1,0 +1,36 @@
+#include "dice/ClockRandomSource.h"
+#include "ui/Forms.h"
+#include "ui/ProgramEnd.h"
+
+#include <QApplication>
+#include <cstdio>
+
+namespace {
+
+// Without a display Qt would abort with a backtrace; say it in one line instead.
+bool hasDisplay() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+           qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (!hasDisplay()) {
+        std::fputs("Zarvo needs a graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set.\n",
+                   stderr);
+        return 1;
+    }
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Zarvo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
+
+    ClockRandomSource random;
+    Forms forms(random, endProgramNow);
+    forms.start();
+    return QApplication::exec();
+}
