@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ScriptedDice.h"
+#include "UiDriver.h"
+#include "ui/Forms.h"
+
+#include <QWidget>
+#include <chrono>
+
+class TableWindow;
+
+// The program's windows with scripted dice and an end of the program that only records.
+class TestProgram {
+public:
+    explicit TestProgram(
+        std::chrono::milliseconds timer1Interval = std::chrono::milliseconds(2000));
+
+    // The table loaded and shown without a tick of the splash, for tests of the table alone.
+    TableWindow& openTable();
+
+    ScriptedDice dice;
+    ProgramEndRecorder end;
+    Forms forms;
+};
+
+// The control the program knows by this name; a missing one ends the test run.
+template <typename Control = QWidget>
+Control& control(const QWidget& window, const char* name) {
+    auto* found = window.findChild<Control*>(QString::fromLatin1(name));
+    if (found == nullptr) {
+        qFatal("%s has no control %s of the expected kind", qPrintable(window.objectName()), name);
+    }
+    return *found;
+}

@@ -1,0 +1,51 @@
+#include "UiDriver.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+void click(QWidget* control) {
+    QWidget* window = control->window();
+    const QPoint centre = control->mapTo(window, control->rect().center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+static QWindow* keyboardWindow() {
+    QWindow* window = QGuiApplication::focusWindow();
+    if (window == nullptr) {
+        QTest::qFail("no window has the keyboard focus", __FILE__, __LINE__);
+    }
+    return window;
+}
+
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    if (QWindow* window = keyboardWindow()) {
+        QTest::keyClick(window, key, modifiers);
+    }
+}
+
+void typeText(const QString& text) {
+    for (const QChar character : text) {
+        if (QWindow* window = keyboardWindow()) {
+            QTest::keyClick(window, character.toLatin1());
+        }
+    }
+}
+
+void useCloseBox(QWidget* window) {
+    // The window system's close request arrives at the native window as a spontaneous event.
+    QCloseEvent request;
+    QCoreApplication::sendEvent(window->windowHandle(), &request);
+}
+
+void stopAllWindows() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (QTimer* timer : window->findChildren<QTimer*>()) {
+            timer->stop();
+        }
+        window->hide();
+    }
+}
