@@ -55,6 +55,14 @@ std::optional<double> readDecimal(std::string_view text) {
 std::string formatDecimal(double number) {
     constexpr int significantDigits = 15;
     constexpr int maxDecimals = 10;
+    // Huge bets can overflow the bankroll; counting the digits of a non-finite number would be
+    // undefined behaviour.
+    if (std::isnan(number)) {
+        return "nan";
+    }
+    if (std::isinf(number)) {
+        return number < 0 ? "-inf" : "inf";
+    }
     const double magnitude = std::fabs(number);
     const int wholeDigits =
         magnitude < 1 ? 1 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;

@@ -10,5 +10,6 @@
 std::optional<double> readDecimal(std::string_view text);
 
 // Plain decimal for a caption: at most 15 significant digits and 10 decimals, trailing zeros
-// trimmed, never an exponent and never "-0".
+// trimmed, never an exponent and never "-0"; a number overflowed to infinity or NaN shows as
+// "inf", "-inf" or "nan".
 std::string formatDecimal(double number);
