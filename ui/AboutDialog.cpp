@@ -20,7 +20,7 @@ AboutDialog::AboutDialog()
     auto* frame1 = makeFrame(this, "Frame1", QStringLiteral("by"), twipsRect(1200, 2160, 2175, 855));
     // The leading spaces push the name towards the middle; the address wraps onto the second
     // line.
-    makeLabel(frame1, "Label2", QStringLiteral("           %1 %2").arg(creditName, creditEmail),
+    makeLabel(frame1, "Label2", QStringLiteral("              %1 %2").arg(creditName, creditEmail),
               twipsRect(120, 240, 1935, 495));
     auto* command1 = makeCommandButton(this, "Command1", QStringLiteral("OK"),
                                        twipsRect(1560, 3120, 1575, 375));

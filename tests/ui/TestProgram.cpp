@@ -2,6 +2,7 @@
 
 #include "ui/TableWindow.h"
 
+#include <QGuiApplication>
 #include <QTest>
 
 TestProgram::TestProgram(std::chrono::milliseconds timer1Interval)
@@ -16,3 +17,8 @@ TableWindow& TestProgram::openTable() {
     return table;
 }
 
+
+bool isShowingActive(const QWidget* window) {
+    return window != nullptr && window->isVisible() &&
+           QGuiApplication::focusWindow() == window->windowHandle();
+}

@@ -32,3 +32,6 @@ Control& control(const QWidget& window, const char* name) {
     }
     return *found;
 }
+
+// The window shows and has the keyboard, so the player's keys reach it.
+bool isShowingActive(const QWidget* window);
