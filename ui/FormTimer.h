@@ -5,8 +5,8 @@
 #include <functional>
 
 // A repeating timer that drops a tick falling due while the handler of an earlier tick still
-// runs. Qt delivers timer events inside nested event loops, such as the one of a modal window
-// that a tick's handler shows, so without the guard a tick could run inside another.
+// runs, such as a handler waiting for the modal window it showed. Qt's event dispatchers
+// happen to hold such a timer back as well; the guard makes the rule ours rather than theirs.
 class FormTimer : public QTimer {
 public:
     FormTimer(QObject* parent, const char* name, std::chrono::milliseconds interval,

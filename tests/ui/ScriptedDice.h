@@ -3,12 +3,18 @@
 #include "dice/RandomSource.h"
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 
 // A random source whose draws throw the die values a test scripted; unscripted draws throw 1.
 class ScriptedDice final : public RandomSource {
 public:
-    void reseedFromClock() override { ++reseeds; }
+    void reseedFromClock() override {
+        ++reseeds;
+        if (onReseed) {
+            onReseed();
+        }
+    }
 
     float next() override {
         ++draws;
@@ -22,6 +28,7 @@ public:
 
     void script(std::initializer_list<int> values) { m_values.insert(m_values.end(), values); }
 
+    std::function<void()> onReseed;
     int reseeds = 0;
     int draws = 0;
 

@@ -1,0 +1,188 @@
+#include "ModalScript.h"
+#include "TestProgram.h"
+#include "ui/ImageBox.h"
+#include "ui/SplashWindow.h"
+#include "ui/TableWindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Calls back when the watched window is hidden.
+class HideWatcher : public QObject {
+public:
+    HideWatcher(QWidget* window, std::function<void()> onHide) : m_onHide(std::move(onHide)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            m_onHide();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_onHide;
+};
+
+bool noWindowShows() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); });
+}
+
+QString moneyShown(const TableWindow* table) {
+    return control<QLabel>(*table, "moneyvarlbl").text();
+}
+
+} // namespace
+
+class LifecycleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The splash shows centred, takes no input, ignores its close box, and its timer runs at
+    // 2000 ms.
+    void splashShowsAtStart() {
+        TestProgram program;
+        program.forms.start();
+        SplashWindow* splash = program.forms.Title.window();
+        QVERIFY(splash != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(splash));
+        QCOMPARE(splash->windowTitle(), QStringLiteral("Zarvo"));
+        QCOMPARE(splash->pos(), QPoint(250, 300));
+        QCOMPARE(splash->size(), QSize(300, 200));
+        QVERIFY(!splash->isEnabled());
+        const auto& timer1 = control<QTimer>(*splash, "Timer1");
+        QCOMPARE(timer1.interval(), 2000);
+        QVERIFY(timer1.isActive());
+
+        useCloseBox(splash);
+        QCoreApplication::processEvents();
+        QVERIFY(splash->isVisible());
+        QCOMPARE(program.forms.Title.window(), splash);
+        QVERIFY(program.forms.zarvo1.window() == nullptr);
+        stopAllWindows();
+    }
+
+    // About two seconds after start the table shows, modal and centred; its Load reseeds the
+    // dice, centres the table, hides the splash and then sets the bankroll, in that order.
+    void firstTickOpensTable() {
+        TestProgram program;
+        QElapsedTimer sinceStart;
+        QStringList loadOrder;
+        program.dice.onReseed = [&] {
+            const TableWindow* table = program.forms.zarvo1.window();
+            loadOrder << QStringLiteral("reseed, splash %1, money '%2'")
+                             .arg(program.forms.Title.window()->isVisible() ? "showing" : "hidden",
+                                  moneyShown(table));
+        };
+        sinceStart.start();
+        program.forms.start();
+        HideWatcher watcher(program.forms.Title.window(), [&] {
+            const TableWindow* table = program.forms.zarvo1.window();
+            loadOrder << QStringLiteral("splash hidden, table at %1,%2, money '%3'")
+                             .arg(table->x())
+                             .arg(table->y())
+                             .arg(moneyShown(table));
+        });
+
+        ModalScript script;
+        script.step("the table shows", [&] { return isShowingActive(program.forms.zarvo1.window()); },
+                    [&] {
+                        QVERIFY2(sinceStart.elapsed() >= 1800, qPrintable(QString::number(sinceStart.elapsed())));
+                        TableWindow* table = program.forms.zarvo1.window();
+                        QCOMPARE(table->windowModality(), Qt::ApplicationModal);
+                        QCOMPARE(loadOrder, QStringList({"reseed, splash showing, money ''",
+                                                         "splash hidden, table at 247,262, money ''"}));
+                        QCOMPARE(moneyShown(table), QStringLiteral("100"));
+                        QVERIFY(!program.forms.Title.window()->isVisible());
+                        stopAllWindows();
+                    });
+        QVERIFY(script.finish());
+    }
+
+    // The close box discards the table and its game; nothing shows until the next tick brings a
+    // fresh table with the bankroll 100, dice seeded afresh.
+    void closedTableComesBackFreshAtNextTick() {
+        TestProgram program(100ms);
+        program.forms.start();
+        ModalScript script;
+        TableWindow* first = nullptr;
+        script.step("the first table shows", [&] { return isShowingActive(program.forms.zarvo1.window()); },
+                    [&] {
+                        first = program.forms.zarvo1.window();
+                        program.dice.script({1, 1});
+                        auto& bet = control<QLineEdit>(*first, "bet");
+                        bet.selectAll();
+                        typeText(QStringLiteral("40"));
+                        click(&control(*first, "passbut"));
+                        click(&control(*first, "roolincom"));
+                        QCOMPARE(moneyShown(first), QStringLiteral("60"));
+                        program.dice.script({2, 2});
+                        bet.selectAll();
+                        typeText(QStringLiteral("20"));
+                        click(&control(*first, "dontbut"));
+                        click(&control(*first, "roolincom"));
+                        useCloseBox(first);
+                    });
+        script.step("no window shows", [&] { return program.forms.zarvo1.window() == nullptr; },
+                    [&] { QVERIFY(noWindowShows()); });
+        script.step("a new table shows", [&] { return isShowingActive(program.forms.zarvo1.window()); },
+                    [&] {
+                        TableWindow* table = program.forms.zarvo1.window();
+                        QCOMPARE(program.dice.reseeds, 2);
+                        QCOMPARE(moneyShown(table), QStringLiteral("100"));
+                        QCOMPARE(control<QLineEdit>(*table, "bet").text(), QStringLiteral("0"));
+                        QVERIFY(!control<QRadioButton>(*table, "passbut").isChecked());
+                        QVERIFY(!control<QRadioButton>(*table, "dontbut").isChecked());
+                        QCOMPARE(control<QLabel>(*table, "info").text(), QString());
+                        for (const char* box : {"roll1", "roll2", "target1", "target2"}) {
+                            QVERIFY2(control<ImageBox>(*table, box).picture().isNull(), box);
+                        }
+                        QVERIFY(!program.forms.Title.window()->isVisible());
+                        stopAllWindows();
+                    });
+        QVERIFY(script.finish());
+    }
+
+    // Ticks that fall due while the table is open are dropped: no second table, no splash.
+    void openTableSeesNoFurtherTicks() {
+        TestProgram program(20ms);
+        program.forms.start();
+        ModalScript script;
+        script.step("the table shows", [&] { return isShowingActive(program.forms.zarvo1.window()); },
+                    [&] {
+                        TableWindow* table = program.forms.zarvo1.window();
+                        // A tick that ran would show the table again inside a loop of its own.
+                        const int loopLevel = QThread::currentThread()->loopLevel();
+                        int deepestLoop = loopLevel;
+                        QTimer probe;
+                        connect(&probe, &QTimer::timeout, [&] {
+                            deepestLoop = std::max(deepestLoop, QThread::currentThread()->loopLevel());
+                        });
+                        probe.start(5);
+                        QTest::qWait(500);
+                        QCOMPARE(deepestLoop, loopLevel);
+                        QCOMPARE(program.forms.zarvo1.window(), table);
+                        QCOMPARE(program.dice.reseeds, 1);
+                        QVERIFY(!program.forms.Title.window()->isVisible());
+                        QVERIFY(isShowingActive(table));
+                        stopAllWindows();
+                    });
+        QVERIFY(script.finish());
+    }
+};
+
+QTEST_MAIN(LifecycleTest)
+#include "LifecycleTest.moc"

@@ -1,0 +1,108 @@
+#include "TestProgram.h"
+#include "ui/AboutDialog.h"
+#include "ui/QuitDialog.h"
+#include "ui/SplashWindow.h"
+#include "ui/TableWindow.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+FormWindow& load(TestProgram& program, const QString& name) {
+    if (name == u"Title") {
+        return program.forms.Title.load();
+    }
+    if (name == u"zarvo1") {
+        return program.forms.zarvo1.load();
+    }
+    if (name == u"about") {
+        return program.forms.about.load();
+    }
+    return program.forms.quit.load();
+}
+
+// The controls that show, each with its place in the window's client area.
+QList<std::pair<QWidget*, QRect>> shownControls(QWidget& window) {
+    QList<std::pair<QWidget*, QRect>> shown;
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if (child->isVisibleTo(&window) && child->parentWidget() == &window) {
+            shown.append({child, child->geometry()});
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
+class WindowLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windows_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("clientSize");
+        QTest::newRow("table") << "zarvo1" << "Zarvo v. 1.0" << QSize(307, 276);
+        QTest::newRow("splash") << "Title" << "Zarvo" << QSize(300, 200);
+        QTest::newRow("About") << "about" << "About Zarvo v. 1.0" << QSize(300, 241);
+        QTest::newRow("Quit") << "quit" << "Quit?" << QSize(201, 97);
+    }
+
+    // Fixed client sizes, and only the table may be minimized; none can be maximized.
+    void windows() {
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        QFETCH(QSize, clientSize);
+        TestProgram program;
+        FormWindow& form = load(program, window);
+        QCOMPARE(form.objectName(), window);
+        QCOMPARE(form.windowTitle(), caption);
+        QCOMPARE(form.minimumSize(), clientSize);
+        QCOMPARE(form.maximumSize(), clientSize);
+        QCOMPARE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint), window == u"zarvo1");
+        QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    }
+
+    void captionsFitTheirLabels_data() { windows_data(); }
+
+    // No caption is cut off or wraps onto a line its label has no room for.
+    void captionsFitTheirLabels() {
+        QFETCH(QString, window);
+        TestProgram program;
+        for (const QLabel* label : load(program, window).findChildren<QLabel*>()) {
+            const QRect room = label->contentsRect();
+            const QRect needed = QFontMetrics(label->font())
+                                     .boundingRect(room, int(label->alignment()) | Qt::TextWordWrap,
+                                                   label->text());
+            QVERIFY2(room.contains(needed), qPrintable(label->objectName()));
+        }
+    }
+
+    void shownControlsStayInside_data() { windows_data(); }
+
+    void shownControlsStayInside() {
+        QFETCH(QString, window);
+        TestProgram program;
+        FormWindow& form = load(program, window);
+        for (const auto& [control, place] : shownControls(form)) {
+            QVERIFY2(form.rect().contains(place), qPrintable(control->objectName()));
+        }
+    }
+
+    void tableControlsDoNotOverlap() {
+        TestProgram program;
+        const auto shown = shownControls(program.forms.zarvo1.load());
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            for (qsizetype j = i + 1; j < shown.size(); ++j) {
+                QVERIFY2(!shown[i].second.intersects(shown[j].second),
+                         qPrintable(shown[i].first->objectName() + " and " +
+                                    shown[j].first->objectName()));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(WindowLayoutTest)
+#include "WindowLayoutTest.moc"
