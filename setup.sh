@@ -36,10 +36,28 @@ install_missing_packages
 if [ "$mode" = play ]; then
     cmake --preset release -DZARVO_BUILD_TESTS=OFF >/dev/null
     cmake --build --preset release -j "$jobs"
-    echo "The table window is not built yet: the game core and its tests are all there is so far."
-    exit 0
+    exec build/release/ui/zarvo
 fi
 
+echo "== Debug build: unit, window, screen, accessibility and package tests"
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"
 ctest --preset debug -j "$jobs"
+
+echo "== Sanitizer build: the whole suite with address, undefined-behaviour and leak checks"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs" --label-exclude packaging
+
+echo "== Fuzzing the bet texts and the table"
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZARVO_FUZZ=ON -DZARVO_BUILD_TESTS=OFF >/dev/null
+cmake --build build/fuzz -j "$jobs" --target zarvo_fuzz_decimal zarvo_fuzz_table
+for target in decimal table; do
+    # Fresh findings go to a scratch folder so the committed seed corpus stays as it is.
+    findings=$(mktemp -d)
+    build/fuzz/fuzz/zarvo_fuzz_$target -max_total_time=30 -print_final_stats=1 \
+        "$findings" "fuzz/corpus/$target"
+    rm -rf "$findings"
+done
+echo "fuzzing found nothing"
