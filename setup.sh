@@ -51,13 +51,13 @@ ctest --preset asan -j "$jobs" --label-exclude packaging
 
 echo "== Fuzzing the bet texts and the table"
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZARVO_FUZZ=ON -DZARVO_BUILD_TESTS=OFF >/dev/null
+    -DZARVO_FUZZ=ON -DZARVO_BUILD_TESTS=OFF -DZARVO_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build/fuzz -j "$jobs" --target zarvo_fuzz_decimal zarvo_fuzz_table
 for target in decimal table; do
-    # Fresh findings go to a scratch folder so the committed seed corpus stays as it is.
-    findings=$(mktemp -d)
-    build/fuzz/fuzz/zarvo_fuzz_$target -max_total_time=30 -print_final_stats=1 \
-        "$findings" "fuzz/corpus/$target"
-    rm -rf "$findings"
+    # New inputs go to the build tree, so the committed seed corpus is only read; a crash
+    # is written next to them and fails this step.
+    mkdir -p "build/fuzz/corpus/$target"
+    build/fuzz/fuzz/zarvo_fuzz_$target -max_total_time=30 -timeout=10 \
+        -artifact_prefix=build/fuzz/ "build/fuzz/corpus/$target" "fuzz/corpus/$target"
 done
 echo "fuzzing found nothing"

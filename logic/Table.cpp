@@ -75,8 +75,9 @@ void Table::betChange() {
     if (!bet) {
         return;
     }
-    // The check compares the bet rounded half to even, while settlement uses its fraction.
-    if (std::nearbyint(*bet) > m_state.money.arithmetic()) {
+    // The check compares the bet rounded half to even, while settlement uses its fraction. A
+    // text with more digits than a double holds, of either sign, is more than any bankroll.
+    if (!std::isfinite(*bet) || std::nearbyint(*bet) > m_state.money.arithmetic()) {
         m_state.betamtr = notEnoughMoneyMark;
     }
 }

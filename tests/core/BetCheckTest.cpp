@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BetText{"beyond_16_bits_on_small_bankroll", 100, "40000", true},
                       BetText{"beyond_16_bits_on_large_bankroll", 51200, "40000", false},
                       BetText{"beyond_double_range", 100, std::string(400, '9'), true},
+                      BetText{"beyond_double_range_negative", 100, "-" + std::string(400, '9'),
+                              true},
                       BetText{"spaces_and_sign", 100, " +99 ", false}),
     RowName{});
 
