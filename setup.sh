@@ -57,7 +57,13 @@ for target in decimal table; do
     # New inputs go to the build tree, so the committed seed corpus is only read; a crash
     # is written next to them and fails this step.
     mkdir -p "build/fuzz/corpus/$target"
-    build/fuzz/fuzz/zarvo_fuzz_$target -max_total_time=30 -timeout=10 \
-        -artifact_prefix=build/fuzz/ "build/fuzz/corpus/$target" "fuzz/corpus/$target"
+    log=build/fuzz/$target.log
+    if ! build/fuzz/fuzz/zarvo_fuzz_$target -max_total_time=30 -timeout=10 \
+        -artifact_prefix=build/fuzz/ "build/fuzz/corpus/$target" "fuzz/corpus/$target" 2>"$log"; then
+        tail -n 60 "$log"
+        echo "the $target fuzzer failed; its input is in build/fuzz/" >&2
+        exit 1
+    fi
+    grep -E '^Done [0-9]+ runs' "$log"
 done
 echo "fuzzing found nothing"
