@@ -1,6 +1,7 @@
 #include "ui/Forms.h"
 
 #include "ui/AboutDialog.h"
+#include "ui/AccessibleRoles.h"
 #include "ui/QuitDialog.h"
 #include "ui/SplashWindow.h"
 #include "ui/TableWindow.h"
@@ -16,6 +17,7 @@ Forms::Forms(RandomSource& random, EndProgram endProgram,
     // The hidden splash keeps the program running after the table is closed: no window showing
     // is no reason to quit.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    installAccessibleRoles();
 }
 
 Forms::~Forms() = default;

@@ -1,21 +1,25 @@
 #pragma once
 
-#include <QPixmap>
+#include "ui/Pictures.h"
+
 #include <QWidget>
 
-// A picture at its own size, top-left at the box's position: never scaled, and never clipped
-// by a box smaller than the picture. An empty box draws nothing.
+// A picture at its own size, top-left at the box's position: never clipped by a box smaller
+// than the picture, and on a scaled screen enlarged pixel by pixel, never smoothed. An empty
+// box draws nothing. Its accessible name is the picture's description.
 class ImageBox : public QWidget {
-public:
-    ImageBox(QWidget* parent, const char* name, QRect box, const QPixmap& picture = {});
+    Q_OBJECT
 
-    const QPixmap& picture() const { return m_picture; }
-    void setPicture(const QPixmap& picture);
+public:
+    ImageBox(QWidget* parent, const char* name, QRect box, const Picture& picture = {});
+
+    const Picture& picture() const { return m_picture; }
+    void setPicture(const Picture& picture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QSize m_boxSize;
-    QPixmap m_picture;
+    Picture m_picture;
 };

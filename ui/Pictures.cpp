@@ -1,5 +1,8 @@
 #include "ui/Pictures.h"
 
+#include <QImage>
+#include <QStringList>
+
 // Outside any namespace, as Q_INIT_RESOURCE requires.
 static QString assetPath(const QString& path) {
     // The resources live in a static library: without this call the linker would drop them.
@@ -11,15 +14,31 @@ static QString assetPath(const QString& path) {
     return path;
 }
 
-QPixmap dieFacePicture(DieFace face) {
-    const std::string_view name = dieFaceName(face);
-    return QPixmap(assetPath(
-        QStringLiteral(":/faces/%1.bmp")
-            .arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size())))));
+namespace {
+
+QPixmap loadPixmap(const QString& path) {
+    // On a display of fewer colours a dithered face would no longer be its file pixel for pixel.
+    return QPixmap::fromImage(QImage(assetPath(path)), Qt::ThresholdDither | Qt::AvoidDither);
 }
 
-QPixmap titleBannerPicture() {
-    return QPixmap(assetPath(QStringLiteral(":/title.bmp")));
+QString valueInWords(int value) {
+    static const QStringList words{QStringLiteral("one"),   QStringLiteral("two"),
+                                   QStringLiteral("three"), QStringLiteral("four"),
+                                   QStringLiteral("five"),  QStringLiteral("six")};
+    return words.at(value - 1);
+}
+
+} // namespace
+
+Picture dieFacePicture(DieFace face) {
+    const std::string_view name = dieFaceName(face);
+    return {loadPixmap(QStringLiteral(":/faces/%1.bmp")
+                           .arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size())))),
+            valueInWords(dieFaceValue(face))};
+}
+
+Picture titleBannerPicture() {
+    return {loadPixmap(QStringLiteral(":/title.bmp")), QStringLiteral("Zarvo")};
 }
 
 QIcon programIcon() {

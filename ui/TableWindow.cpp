@@ -40,6 +40,11 @@ constexpr std::array<FaceStorePlace, allDieFaces.size()> faceStorePlaces{{
     {DieFace::sixdie, 3600, 4200, 495},
 }};
 
+// What an empty dice place shows. A function: no pixmap may be made before the application.
+Picture noDie() {
+    return {QPixmap(), QStringLiteral("no die")};
+}
+
 // Qt ignores setChecked(false) on an auto-exclusive button that is checked.
 void clearOption(QRadioButton* button) {
     button->setAutoExclusive(false);
@@ -58,8 +63,8 @@ TableWindow::TableWindow(Forms& forms)
     makeLabel(this, "openrolllbl", QStringLiteral("  Opening Roll"), twipsRect(360, 240, 1095, 255));
     makeLabel(this, "moneylbl", QStringLiteral("Money $"), twipsRect(2280, 240, 615, 255));
     moneyvarlbl = makeLabel(this, "moneyvarlbl", QString(), twipsRect(3000, 240, 1335, 255));
-    target1 = new ImageBox(this, "target1", twipsRect(360, 600, 495, 495));
-    target2 = new ImageBox(this, "target2", twipsRect(1080, 600, 495, 495));
+    target1 = new ImageBox(this, "target1", twipsRect(360, 600, 495, 495), noDie());
+    target2 = new ImageBox(this, "target2", twipsRect(1080, 600, 495, 495), noDie());
     makeLabel(this, "betlbl", QStringLiteral(" Enter Bet"), twipsRect(2040, 720, 735, 255));
     bet = makeTextBox(this, "bet", QStringLiteral("0"), twipsRect(2880, 720, 1455, 285));
 
@@ -77,8 +82,8 @@ TableWindow::TableWindow(Forms& forms)
     closecom = makeCommandButton(this, "closecom", QStringLiteral("Close"),
                                  twipsRect(240, 2280, 1455, 495));
     makeLabel(this, "yourrolllbl", QStringLiteral("You Rolled"), twipsRect(2760, 2520, 855, 255));
-    roll1 = new ImageBox(this, "roll1", twipsRect(2040, 2880, 975, 975));
-    roll2 = new ImageBox(this, "roll2", twipsRect(3360, 2880, 990, 990));
+    roll1 = new ImageBox(this, "roll1", twipsRect(2040, 2880, 975, 975), noDie());
+    roll2 = new ImageBox(this, "roll2", twipsRect(3360, 2880, 990, 990), noDie());
     roolincom = makeCommandButton(this, "roolincom", QStringLiteral("Roll Dice"),
                                   twipsRect(240, 3120, 1455, 495));
     info = makeLabel(this, "info", QString(), twipsRect(120, 3840, 1695, 255));
@@ -94,6 +99,8 @@ TableWindow::TableWindow(Forms& forms)
     moneytxt->setEnabled(false);
     moneytxt->hide();
 
+    describeForAssistiveTechnology();
+
     setDefaultButton(roolincom);
     setTabOrder(bet, passbut);
     setTabOrder(passbut, dontbut);
@@ -106,6 +113,21 @@ TableWindow::TableWindow(Forms& forms)
     connect(roolincom, &QPushButton::clicked, this, [this] { m_table.roolincomClick(); });
     connect(aboutcom, &QPushButton::clicked, this, [this] { m_forms.about.showModal(); });
     connect(closecom, &QPushButton::clicked, this, [this] { m_forms.quit.showModal(); });
+}
+
+void TableWindow::describeForAssistiveTechnology() {
+    // The option buttons' own captions are never seen: they are named after the labels beside
+    // them. The captions of the bankroll, the message line and the dice change with the game,
+    // so their descriptions say what they are.
+    bet->setAccessibleName(QStringLiteral("Enter Bet"));
+    passbut->setAccessibleName(QStringLiteral("Pass"));
+    dontbut->setAccessibleName(QStringLiteral("Don't Pass"));
+    moneyvarlbl->setAccessibleDescription(QStringLiteral("bankroll"));
+    info->setAccessibleDescription(QStringLiteral("message"));
+    target1->setAccessibleDescription(QStringLiteral("opening roll, first die"));
+    target2->setAccessibleDescription(QStringLiteral("opening roll, second die"));
+    roll1->setAccessibleDescription(QStringLiteral("you rolled, first die"));
+    roll2->setAccessibleDescription(QStringLiteral("you rolled, second die"));
 }
 
 void TableWindow::loadEvent() {

@@ -35,6 +35,7 @@ public:
     void endProgram() override;
 
 private:
+    void describeForAssistiveTechnology();
     ImageBox* displayBox(DicePicture box) const;
 
     Forms& m_forms;

@@ -39,7 +39,7 @@ struct TableSnapshot {
           bet(control<QLineEdit>(table, "bet").text()),
           pass(control<QRadioButton>(table, "passbut").isChecked()),
           info(control<QLabel>(table, "info").text()),
-          roll1(control<ImageBox>(table, "roll1").picture().toImage()) {}
+          roll1(control<ImageBox>(table, "roll1").picture().pixmap.toImage()) {}
 
     bool operator==(const TableSnapshot&) const = default;
 };

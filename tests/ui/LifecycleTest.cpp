@@ -148,7 +148,7 @@ private slots:
                         QVERIFY(!control<QRadioButton>(*table, "dontbut").isChecked());
                         QCOMPARE(control<QLabel>(*table, "info").text(), QString());
                         for (const char* box : {"roll1", "roll2", "target1", "target2"}) {
-                            QVERIFY2(control<ImageBox>(*table, box).picture().isNull(), box);
+                            QVERIFY2(control<ImageBox>(*table, box).picture().pixmap.isNull(), box);
                         }
                         QVERIFY(!program.forms.Title.window()->isVisible());
                         stopAllWindows();

@@ -32,7 +32,7 @@ bool isSelected(QWidget& table, const char* side) {
 }
 
 QImage pictureOf(QWidget& table, const char* box) {
-    return control<ImageBox>(table, box).picture().toImage();
+    return control<ImageBox>(table, box).picture().pixmap.toImage();
 }
 
 } // namespace
@@ -120,6 +120,39 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), &control(table, "dontbut"));
         pressKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), &control(table, "roolincom"));
+    }
+
+    void keyboardAlonePlaysAGame_data() {
+        QTest::addColumn<QList<int>>("sideKeys");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("bankroll");
+        QTest::newRow("Space selects pass") << QList<int>{Qt::Key_Space} << "You Win!!!" << "110";
+        QTest::newRow("Down, then Space selects don't pass") << QList<int>{Qt::Key_Down, Qt::Key_Space} << "You Lose :-(" << "90";
+        QTest::newRow("Space, then Down moves to don't pass") << QList<int>{Qt::Key_Space, Qt::Key_Down} << "You Lose :-(" << "90";
+        QTest::newRow("Down, Space, Up moves back to pass") << QList<int>{Qt::Key_Down, Qt::Key_Space, Qt::Key_Up} << "You Win!!!" << "110";
+    }
+
+    // From the fresh table, keys only: the bet typed over the "0", Tab to the sides, a side
+    // chosen (Space selects the focused button; the arrows move the selection once there is
+    // one, Qt's rule), Enter rolls a come-out 3 and 4 that settles the game.
+    void keyboardAlonePlaysAGame() {
+        QFETCH(QList<int>, sideKeys);
+        QFETCH(QString, message);
+        QFETCH(QString, bankroll);
+        TestProgram program;
+        TableWindow& table = program.openTable();
+        program.dice.script({3, 4});
+        pressKey(Qt::Key_Backspace);
+        typeText(QStringLiteral("10"));
+        pressKey(Qt::Key_Tab);
+        for (const int key : sideKeys) {
+            pressKey(Qt::Key(key));
+        }
+        pressKey(Qt::Key_Return);
+
+        QCOMPARE(program.dice.draws, 2);
+        QCOMPARE(control<QLabel>(table, "info").text(), message);
+        QCOMPARE(control<QLabel>(table, "moneyvarlbl").text(), bankroll);
     }
 
     void sideLabelsSelectNothing_data() {

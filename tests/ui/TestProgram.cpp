@@ -1,5 +1,8 @@
 #include "TestProgram.h"
 
+#include "ui/AboutDialog.h"
+#include "ui/QuitDialog.h"
+#include "ui/SplashWindow.h"
 #include "ui/TableWindow.h"
 
 #include <QGuiApplication>
@@ -17,6 +20,18 @@ TableWindow& TestProgram::openTable() {
     return table;
 }
 
+FormWindow& TestProgram::load(const QString& name) {
+    if (name == u"Title") {
+        return forms.Title.load();
+    }
+    if (name == u"zarvo1") {
+        return forms.zarvo1.load();
+    }
+    if (name == u"about") {
+        return forms.about.load();
+    }
+    return forms.quit.load();
+}
 
 bool isShowingActive(const QWidget* window) {
     return window != nullptr && window->isVisible() &&

@@ -18,6 +18,9 @@ public:
     // The table loaded and shown without a tick of the splash, for tests of the table alone.
     TableWindow& openTable();
 
+    // The window the program knows by this name (Title, zarvo1, about or quit), loaded.
+    FormWindow& load(const QString& name);
+
     ScriptedDice dice;
     ProgramEndRecorder end;
     Forms forms;

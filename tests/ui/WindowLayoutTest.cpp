@@ -1,26 +1,10 @@
 #include "TestProgram.h"
-#include "ui/AboutDialog.h"
-#include "ui/QuitDialog.h"
-#include "ui/SplashWindow.h"
 #include "ui/TableWindow.h"
 
 #include <QLabel>
 #include <QTest>
 
 namespace {
-
-FormWindow& load(TestProgram& program, const QString& name) {
-    if (name == u"Title") {
-        return program.forms.Title.load();
-    }
-    if (name == u"zarvo1") {
-        return program.forms.zarvo1.load();
-    }
-    if (name == u"about") {
-        return program.forms.about.load();
-    }
-    return program.forms.quit.load();
-}
 
 // The controls that show, each with its place in the window's client area.
 QList<std::pair<QWidget*, QRect>> shownControls(QWidget& window) {
@@ -55,7 +39,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QSize, clientSize);
         TestProgram program;
-        FormWindow& form = load(program, window);
+        FormWindow& form = program.load(window);
         QCOMPARE(form.objectName(), window);
         QCOMPARE(form.windowTitle(), caption);
         QCOMPARE(form.minimumSize(), clientSize);
@@ -71,7 +55,7 @@ private slots:
     void captionsFitTheirLabels() {
         QFETCH(QString, window);
         TestProgram program;
-        for (const QLabel* label : load(program, window).findChildren<QLabel*>()) {
+        for (const QLabel* label : program.load(window).findChildren<QLabel*>()) {
             const QRect room = label->contentsRect();
             const QRect needed = QFontMetrics(label->font())
                                      .boundingRect(room, int(label->alignment()) | Qt::TextWordWrap,
@@ -85,7 +69,7 @@ private slots:
     void shownControlsStayInside() {
         QFETCH(QString, window);
         TestProgram program;
-        FormWindow& form = load(program, window);
+        FormWindow& form = program.load(window);
         for (const auto& [control, place] : shownControls(form)) {
             QVERIFY2(form.rect().contains(place), qPrintable(control->objectName()));
         }

@@ -1,0 +1,149 @@
+#include "TestProgram.h"
+#include "ui/TableWindow.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QTest>
+
+// What assistive technology learns of the windows: every control's role and name, and the
+// bankroll, the message and the dice in words as they change.
+
+namespace {
+
+// The window itself for an empty control name.
+QAccessibleInterface* accessible(QWidget& window, const QString& name) {
+    QWidget* widget = name.isEmpty() ? &window : &control(window, qPrintable(name));
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(widget);
+    if (interface == nullptr) {
+        qFatal("%s has no accessible interface", qPrintable(name));
+    }
+    return interface;
+}
+
+QString nameOf(QWidget& window, const char* control) {
+    return accessible(window, QString::fromLatin1(control))->text(QAccessible::Name);
+}
+
+void rollOnPass(TestProgram& program, QWidget& table, std::initializer_list<int> dice) {
+    program.dice.script(dice);
+    control<QLineEdit>(table, "bet").setText(QStringLiteral("10"));
+    click(&control(table, "passbut"));
+    click(&control(table, "roolincom"));
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controls_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        const auto row = [](const char* window, const char* control, QAccessible::Role role,
+                            const QString& name, const QString& description = {}) {
+            QTest::addRow("%s %s", window, *control ? control : "window")
+                << window << control << int(role) << name << description;
+        };
+        row("zarvo1", "", QAccessible::Window, "Zarvo v. 1.0");
+        row("zarvo1", "openrolllbl", QAccessible::StaticText, "  Opening Roll");
+        row("zarvo1", "moneylbl", QAccessible::StaticText, "Money $");
+        row("zarvo1", "moneyvarlbl", QAccessible::StaticText, "100", "bankroll");
+        row("zarvo1", "target1", QAccessible::Graphic, "no die", "opening roll, first die");
+        row("zarvo1", "target2", QAccessible::Graphic, "no die", "opening roll, second die");
+        row("zarvo1", "betlbl", QAccessible::StaticText, " Enter Bet");
+        row("zarvo1", "bet", QAccessible::EditableText, "Enter Bet");
+        row("zarvo1", "passfram", QAccessible::Grouping, "Pass or Don't Pass");
+        row("zarvo1", "passbut", QAccessible::RadioButton, "Pass");
+        row("zarvo1", "PassLbl", QAccessible::StaticText, "Pass");
+        row("zarvo1", "dontbut", QAccessible::RadioButton, "Don't Pass");
+        row("zarvo1", "dontpasslbl", QAccessible::StaticText, "Don't Pass");
+        row("zarvo1", "aboutcom", QAccessible::Button, "About");
+        row("zarvo1", "closecom", QAccessible::Button, "Close");
+        row("zarvo1", "yourrolllbl", QAccessible::StaticText, "You Rolled");
+        row("zarvo1", "roll1", QAccessible::Graphic, "no die", "you rolled, first die");
+        row("zarvo1", "roll2", QAccessible::Graphic, "no die", "you rolled, second die");
+        row("zarvo1", "roolincom", QAccessible::Button, "Roll Dice");
+        row("zarvo1", "info", QAccessible::StaticText, "", "message");
+        row("Title", "", QAccessible::Dialog, "Zarvo");
+        row("Title", "Image3", QAccessible::Graphic, "Zarvo");
+        row("Title", "Image1", QAccessible::Graphic, "five");
+        row("Title", "Image2", QAccessible::Graphic, "two");
+        row("Title", "Label3", QAccessible::StaticText, "  by");
+        row("about", "", QAccessible::Dialog, "About Zarvo v. 1.0");
+        row("about", "Image1", QAccessible::Graphic, "Zarvo");
+        row("about", "Image2", QAccessible::Graphic, "three");
+        row("about", "Image3", QAccessible::Graphic, "four");
+        row("about", "Frame1", QAccessible::Grouping, "by");
+        row("about", "Command1", QAccessible::Button, "OK");
+        row("quit", "", QAccessible::Dialog, "Quit?");
+        row("quit", "Label1", QAccessible::StaticText, "  Are you sure you          want to quit?");
+        row("quit", "yescom", QAccessible::Button, "Yes");
+        row("quit", "nocom", QAccessible::Button, "No");
+    }
+
+    void controls() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        TestProgram program;
+        FormWindow& form = program.load(window);
+        if (window == u"zarvo1") {
+            form.loadEvent();
+        }
+        QAccessibleInterface* interface = accessible(form, control);
+        QCOMPARE(int(interface->role()), role);
+        QCOMPARE(interface->text(QAccessible::Name), name);
+        QCOMPARE(interface->text(QAccessible::Description), description);
+    }
+
+    // The large and the small dice of a come-out 5 and 3, then only the large ones of a point
+    // roll of 6 and 4.
+    void diceReadAsTheirValues() {
+        TestProgram program;
+        TableWindow& table = program.openTable();
+        rollOnPass(program, table, {5, 3});
+        QCOMPARE(nameOf(table, "roll1"), QStringLiteral("five"));
+        QCOMPARE(nameOf(table, "roll2"), QStringLiteral("three"));
+        QCOMPARE(nameOf(table, "target1"), QStringLiteral("five"));
+        QCOMPARE(nameOf(table, "target2"), QStringLiteral("three"));
+
+        program.dice.script({6, 4});
+        click(&control(table, "roolincom"));
+        QCOMPARE(nameOf(table, "roll1"), QStringLiteral("six"));
+        QCOMPARE(nameOf(table, "roll2"), QStringLiteral("four"));
+        QCOMPARE(nameOf(table, "target1"), QStringLiteral("five"));
+        QCOMPARE(nameOf(table, "target2"), QStringLiteral("three"));
+    }
+
+    void changedCaptionsAreRead_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("nameAfter");
+        QTest::newRow("bankroll") << "moneyvarlbl"
+                                  << "110";
+        QTest::newRow("message") << "info"
+                                 << "You Win!!!";
+        QTest::newRow("first large die") << "roll1"
+                                         << "three";
+        QTest::newRow("second small die") << "target2"
+                                          << "four";
+    }
+
+    // A winning come-out 3 and 4: the controls it changed read as they now show.
+    void changedCaptionsAreRead() {
+        QFETCH(QString, control);
+        QFETCH(QString, nameAfter);
+        TestProgram program;
+        TableWindow& table = program.openTable();
+        rollOnPass(program, table, {3, 4});
+        QCOMPARE(nameOf(table, qPrintable(control)), nameAfter);
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"

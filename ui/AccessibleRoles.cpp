@@ -1,0 +1,30 @@
+#include "ui/AccessibleRoles.h"
+
+#include "ui/FormWindow.h"
+#include "ui/ImageBox.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+QAccessibleInterface* accessibleWithRole(const QString& className, QObject* object) {
+    if (className == u"ImageBox") {
+        return new QAccessibleWidget(static_cast<ImageBox*>(object), QAccessible::Graphic);
+    }
+    if (className == u"FormWindow") {
+        auto* window = static_cast<FormWindow*>(object);
+        return new QAccessibleWidget(
+            window, window->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleRoles() {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleWithRole);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
