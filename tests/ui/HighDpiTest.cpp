@@ -1,0 +1,115 @@
+#include "TestProgram.h"
+#include "ui/TableWindow.h"
+
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+
+// What a real X server shows at the scale factor the test runs with (QT_SCALE_FACTOR, 1 when
+// unset): every window's client area is its size times the scale in device pixels, and every
+// pixel of a die face is a block of scale × scale device pixels of the file's colour.
+
+namespace {
+
+int scale() {
+    return qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+               ? qEnvironmentVariableIntValue("QT_SCALE_FACTOR")
+               : 1;
+}
+
+// The client area of the window as the X server holds it, in device pixels.
+QImage clientArea(const QWidget& window) {
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
+        QImage::Format_RGB32);
+}
+
+QImage assetFile(const QString& name) {
+    const QImage image(QStringLiteral(ZARVO_ASSETS_DIR "/faces/") + name);
+    if (image.isNull()) {
+        qFatal("cannot read the asset file %s", qPrintable(name));
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The first device pixel of the box that differs from its face pixel, or nothing.
+QString firstDifference(const QWidget& table, const QString& box, const QString& face) {
+    const QImage shown = clientArea(table);
+    const QImage file = assetFile(face);
+    const QPoint origin = control(table, qPrintable(box)).pos() * scale();
+    for (int y = 0; y < file.height() * scale(); ++y) {
+        for (int x = 0; x < file.width() * scale(); ++x) {
+            const QPoint device = origin + QPoint(x, y);
+            const QRgb want = file.pixel(x / scale(), y / scale());
+            if (!shown.rect().contains(device) || shown.pixel(device) != want) {
+                return QStringLiteral("device pixel (%1, %2) of %3 is %4, face pixel (%5, %6) %7")
+                    .arg(x)
+                    .arg(y)
+                    .arg(box, QString::number(shown.pixel(device), 16))
+                    .arg(x / scale())
+                    .arg(y / scale())
+                    .arg(QString::number(want, 16));
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class HighDpiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), qreal(scale()));
+    }
+
+    void windowsAreTheirClientSize_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("clientSize");
+        QTest::newRow("table") << "zarvo1" << QSize(307, 276);
+        QTest::newRow("splash") << "Title" << QSize(300, 200);
+        QTest::newRow("About") << "about" << QSize(300, 241);
+        QTest::newRow("Quit") << "quit" << QSize(201, 97);
+    }
+
+    void windowsAreTheirClientSize() {
+        QFETCH(QString, window);
+        QFETCH(QSize, clientSize);
+        TestProgram program(std::chrono::hours(1));
+        FormWindow& form = program.load(window);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(clientArea(form).size(), clientSize * scale());
+        stopAllWindows();
+    }
+
+    void diceFacesArePixelBlocks_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("large three") << "roll1" << "bigthree.bmp";
+        QTest::newRow("large five") << "roll2" << "bigfive.bmp";
+        QTest::newRow("small three") << "target1" << "threedie.bmp";
+        QTest::newRow("small five") << "target2" << "fivedie.bmp";
+    }
+
+    // A come-out 3 and 5 shows its faces enlarged pixel by pixel, never smoothed.
+    void diceFacesArePixelBlocks() {
+        QFETCH(QString, box);
+        QFETCH(QString, face);
+        TestProgram program;
+        TableWindow& table = program.forms.zarvo1.load();
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        program.dice.script({3, 5});
+        control<QLineEdit>(table, "bet").setText(QStringLiteral("10"));
+        click(&control(table, "passbut"));
+        click(&control(table, "roolincom"));
+        QTRY_COMPARE(firstDifference(table, box, face), QString());
+        stopAllWindows();
+    }
+};
+
+QTEST_MAIN(HighDpiTest)
+#include "HighDpiTest.moc"
