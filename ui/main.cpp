@@ -1,6 +1,7 @@
 #include "dice/ClockRandomSource.h"
 #include "ui/Forms.h"
 #include "ui/ProgramEnd.h"
+#include "ui/ProgramIdentity.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -26,8 +27,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Zarvo"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
+    setProgramIdentity();
 
     ClockRandomSource random;
     Forms forms(random, endProgramNow);
