@@ -7,6 +7,8 @@ FormTimer::FormTimer(QObject* parent, const char* name, std::chrono::millisecond
     : QTimer(parent), m_handler(std::move(handler)) {
     setObjectName(QString::fromLatin1(name));
     setInterval(interval);
+    // A coarse timer may fire up to 5 % late: 100 ms of the splash's 2000.
+    setTimerType(Qt::PreciseTimer);
     connect(this, &QTimer::timeout, this, &FormTimer::tick);
     start();
 }
