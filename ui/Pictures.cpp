@@ -1,6 +1,7 @@
 #include "ui/Pictures.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QStringList>
 
 // Outside any namespace, as Q_INIT_RESOURCE requires.
@@ -17,8 +18,12 @@ static QString assetPath(const QString& path) {
 namespace {
 
 QPixmap loadPixmap(const QString& path) {
+    // Without auto-detection Qt's own BMP reader takes the file at once, instead of loading
+    // every image-format plugin to ask it first, which slowed the start noticeably.
+    QImageReader reader(assetPath(path), "BMP");
+    reader.setAutoDetectImageFormat(false);
     // On a display of fewer colours a dithered face would no longer be its file pixel for pixel.
-    return QPixmap::fromImage(QImage(assetPath(path)), Qt::ThresholdDither | Qt::AvoidDither);
+    return QPixmap::fromImage(reader.read(), Qt::ThresholdDither | Qt::AvoidDither);
 }
 
 QString valueInWords(int value) {
