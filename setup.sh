@@ -47,7 +47,7 @@ ctest --preset debug -j "$jobs"
 echo "== Sanitizer build: the whole suite with address, undefined-behaviour and leak checks"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs" --label-exclude packaging
+ctest --preset asan -j "$jobs"
 
 echo "== Fuzzing the bet texts and the table"
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
