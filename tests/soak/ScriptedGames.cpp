@@ -45,7 +45,7 @@ void playScriptedGame(TestProgram& program, QWidget& table, const ScriptedGame& 
     QVERIFY(control<QRadioButton>(table, game.side).isChecked());
 
     for (const int value : game.dice) {
-        program.dice.script({value});
+        program.dice.scriptDice({value});
     }
     const int drawsBefore = program.dice.draws;
     const auto& info = control<QLabel>(table, "info");

@@ -1,4 +1,5 @@
 #include "CrapsOdds.h"
+#include "GameOutcome.h"
 #include "RowName.h"
 #include "ScriptedTable.h"
 
@@ -12,15 +13,18 @@ const Fraction pairChance{1, 36};
 Outcome comeOut(bool pass, int die1, int die2) {
     ScriptedTable game;
     game.startGame("1", pass);
-    return game.roll(die1, die2);
+    game.rollDice(die1, die2);
+    return outcomeOf(game.controls.info);
 }
 
 // One point roll after a come-out that set the point.
 Outcome pointRoll(bool pass, int point, int die1, int die2) {
     ScriptedTable game;
     game.startGame("1", pass);
-    EXPECT_EQ(game.roll(point / 2, point - point / 2), Outcome::none) << "point " << point;
-    return game.roll(die1, die2);
+    game.rollDice(point / 2, point - point / 2);
+    EXPECT_EQ(outcomeOf(game.controls.info), Outcome::none) << "point " << point;
+    game.rollDice(die1, die2);
+    return outcomeOf(game.controls.info);
 }
 
 // Once the point is set, the game goes on until a roll decides it: a win with the chance of

@@ -3,22 +3,30 @@
 #include "dice/RandomSource.h"
 
 #include <deque>
-#include <gtest/gtest.h>
+#include <functional>
 #include <initializer_list>
 
-// A random source that returns the numbers a test scripted, in order.
+// A random source that returns the numbers a test scripted, in order. A draw past the script
+// returns 0 (a die of 1) and calls onOverdraw, so each test framework can report it its way.
 class ScriptedRandomSource final : public RandomSource {
 public:
-    void reseedFromClock() override { ++reseeds; }
+    void reseedFromClock() override {
+        ++reseeds;
+        if (onReseed) {
+            onReseed();
+        }
+    }
 
     float next() override {
+        ++draws;
         if (m_numbers.empty()) {
-            ADD_FAILURE() << "the game drew more numbers than the test scripted";
+            if (onOverdraw) {
+                onOverdraw();
+            }
             return 0;
         }
         const float r = m_numbers.front();
         m_numbers.pop_front();
-        ++draws;
         return r;
     }
 
@@ -33,6 +41,8 @@ public:
 
     bool exhausted() const { return m_numbers.empty(); }
 
+    std::function<void()> onReseed;
+    std::function<void()> onOverdraw;
     int reseeds = 0;
     int draws = 0;
 

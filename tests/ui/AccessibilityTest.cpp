@@ -25,7 +25,7 @@ QString nameOf(QWidget& window, const char* control) {
 }
 
 void rollOnPass(TestProgram& program, QWidget& table, std::initializer_list<int> dice) {
-    program.dice.script(dice);
+    program.dice.scriptDice(dice);
     control<QLineEdit>(table, "bet").setText(QStringLiteral("10"));
     click(&control(table, "passbut"));
     click(&control(table, "roolincom"));
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(nameOf(table, "target1"), QStringLiteral("five"));
         QCOMPARE(nameOf(table, "target2"), QStringLiteral("three"));
 
-        program.dice.script({6, 4});
+        program.dice.scriptDice({6, 4});
         click(&control(table, "roolincom"));
         QCOMPARE(nameOf(table, "roll1"), QStringLiteral("six"));
         QCOMPARE(nameOf(table, "roll2"), QStringLiteral("four"));

@@ -46,7 +46,7 @@ struct TableSnapshot {
 
 // A game with its point set: bet 20 on pass, come-out 2 and 2.
 void startGame(TestProgram& program, QWidget& table) {
-    program.dice.script({2, 2});
+    program.dice.scriptDice({2, 2});
     auto& bet = control<QLineEdit>(table, "bet");
     bet.setFocus();
     bet.selectAll();

@@ -102,7 +102,7 @@ private slots:
         TableWindow& table = program.forms.zarvo1.load();
         table.show();
         QVERIFY(QTest::qWaitForWindowExposed(&table));
-        program.dice.script({3, 5});
+        program.dice.scriptDice({3, 5});
         control<QLineEdit>(table, "bet").setText(QStringLiteral("10"));
         click(&control(table, "passbut"));
         click(&control(table, "roolincom"));

@@ -122,14 +122,14 @@ private slots:
         script.step("the first table shows", [&] { return isShowingActive(program.forms.zarvo1.window()); },
                     [&] {
                         first = program.forms.zarvo1.window();
-                        program.dice.script({1, 1});
+                        program.dice.scriptDice({1, 1});
                         auto& bet = control<QLineEdit>(*first, "bet");
                         bet.selectAll();
                         typeText(QStringLiteral("40"));
                         click(&control(*first, "passbut"));
                         click(&control(*first, "roolincom"));
                         QCOMPARE(moneyShown(first), QStringLiteral("60"));
-                        program.dice.script({2, 2});
+                        program.dice.scriptDice({2, 2});
                         bet.selectAll();
                         typeText(QStringLiteral("20"));
                         click(&control(*first, "dontbut"));

@@ -68,7 +68,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&table));
         QCOMPARE(table.geometry(), QRect(359, 246, 307, 276));
 
-        program.dice.script({3, 5});
+        program.dice.scriptDice({3, 5});
         control<QLineEdit>(table, "bet").setText(QStringLiteral("10"));
         click(&control(table, "passbut"));
         click(&control(table, "roolincom"));

@@ -87,7 +87,7 @@ private slots:
         QFETCH(int, key);
         TestProgram program;
         TableWindow& table = program.openTable();
-        program.dice.script({2, 3});
+        program.dice.scriptDice({2, 3});
         enterBet(table, QStringLiteral("10"));
         click(&control(table, "passbut"));
 
@@ -141,7 +141,7 @@ private slots:
         QFETCH(QString, bankroll);
         TestProgram program;
         TableWindow& table = program.openTable();
-        program.dice.script({3, 4});
+        program.dice.scriptDice({3, 4});
         pressKey(Qt::Key_Backspace);
         typeText(QStringLiteral("10"));
         pressKey(Qt::Key_Tab);
@@ -204,7 +204,7 @@ private slots:
         QFETCH(QString, bankroll);
         TestProgram program;
         TableWindow& table = program.openTable();
-        program.dice.script({dice[0], dice[1]});
+        program.dice.scriptDice({dice[0], dice[1]});
         enterBet(table, QStringLiteral("10"));
         click(&control(table, qPrintable(side)));
         click(&control(table, "roolincom"));
@@ -241,7 +241,7 @@ private slots:
         QFETCH(bool, rolled);
         TestProgram program;
         TableWindow& table = program.openTable();
-        program.dice.script({2, 2});
+        program.dice.scriptDice({2, 2});
         click(&control(table, "passbut"));
         enterBet(table, keys);
         pressKey(Qt::Key_Return);
@@ -257,7 +257,7 @@ private slots:
     void diceShowTheStoredFacesWhole() {
         TestProgram program;
         TableWindow& table = program.openTable();
-        program.dice.script({6, 4, 2, 3});
+        program.dice.scriptDice({6, 4, 2, 3});
         enterBet(table, QStringLiteral("10"));
         click(&control(table, "passbut"));
         click(&control(table, "roolincom"));
@@ -315,7 +315,7 @@ private slots:
         QFETCH(int, ends);
         TestProgram program;
         TableWindow& table = program.openTable();
-        program.dice.script({1, 1});
+        program.dice.scriptDice({1, 1});
         enterBet(table, bet);
         click(&control(table, "passbut"));
         click(&control(table, "roolincom"));

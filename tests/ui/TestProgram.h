@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScriptedDice.h"
+#include "ScriptedRandomSource.h"
 #include "UiDriver.h"
 #include "ui/Forms.h"
 
@@ -21,7 +21,7 @@ public:
     // The window the program knows by this name (Title, zarvo1, about or quit), loaded.
     FormWindow& load(const QString& name);
 
-    ScriptedDice dice;
+    ScriptedRandomSource dice;
     ProgramEndRecorder end;
     Forms forms;
 };
