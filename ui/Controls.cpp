@@ -8,8 +8,7 @@
 
 namespace {
 
-template <typename Control>
-Control* placed(Control* control, const char* name, QRect at) {
+template <typename Control> Control* placed(Control* control, const char* name, QRect at) {
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(at);
     return control;

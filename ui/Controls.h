@@ -15,9 +15,7 @@ class QWidget;
 
 // Left-aligned text from the top-left corner, wrapping at word boundaries within its width.
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect at);
-QPushButton* makeCommandButton(QWidget* parent, const char* name, const QString& caption,
-                               QRect at);
-QRadioButton* makeOptionButton(QWidget* parent, const char* name, const QString& caption,
-                               QRect at);
+QPushButton* makeCommandButton(QWidget* parent, const char* name, const QString& caption, QRect at);
+QRadioButton* makeOptionButton(QWidget* parent, const char* name, const QString& caption, QRect at);
 QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, QRect at);
 QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, QRect at);

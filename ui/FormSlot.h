@@ -6,8 +6,7 @@
 #include <functional>
 
 // Where one window of the program lives: not loaded, or loaded (hidden or showing).
-template <typename Window>
-class FormSlot {
+template <typename Window> class FormSlot {
 public:
     explicit FormSlot(std::function<Window*()> make) : m_make(std::move(make)) {}
     ~FormSlot() { delete m_window.data(); }

@@ -11,8 +11,8 @@
 
 FormWindow::FormWindow(const char* name, const QString& caption, QSize clientSize,
                        Qt::WindowFlags flags)
-    : QWidget(nullptr, flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint) {
+    : QWidget(nullptr,
+              flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
     setFixedSize(clientSize);

@@ -8,12 +8,11 @@
 
 #include <QGuiApplication>
 
-Forms::Forms(RandomSource& random, EndProgram endProgram,
-             std::chrono::milliseconds timer1Interval)
+Forms::Forms(RandomSource& random, EndProgram endProgram, std::chrono::milliseconds timer1Interval)
     : Title([this] { return new SplashWindow(*this); }),
-      zarvo1([this] { return new TableWindow(*this); }),
-      about([] { return new AboutDialog(); }), quit([this] { return new QuitDialog(*this); }),
-      m_random(random), m_endProgram(std::move(endProgram)), m_timer1Interval(timer1Interval) {
+      zarvo1([this] { return new TableWindow(*this); }), about([] { return new AboutDialog(); }),
+      quit([this] { return new QuitDialog(*this); }), m_random(random),
+      m_endProgram(std::move(endProgram)), m_timer1Interval(timer1Interval) {
     // The hidden splash keeps the program running after the table is closed: no window showing
     // is no reason to quit.
     QGuiApplication::setQuitOnLastWindowClosed(false);

@@ -12,8 +12,7 @@
 #include <QCloseEvent>
 
 SplashWindow::SplashWindow(Forms& forms)
-    : FormWindow("Title", QStringLiteral("Zarvo"), twipsRect(0, 0, 4500, 3000).size(),
-                 Qt::Dialog),
+    : FormWindow("Title", QStringLiteral("Zarvo"), twipsRect(0, 0, 4500, 3000).size(), Qt::Dialog),
       m_forms(forms) {
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(192, 192, 192));

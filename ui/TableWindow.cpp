@@ -60,7 +60,8 @@ TableWindow::TableWindow(Forms& forms)
       m_forms(forms), m_table(*this, forms.random()) {
     setWindowIcon(programIcon());
 
-    makeLabel(this, "openrolllbl", QStringLiteral("  Opening Roll"), twipsRect(360, 240, 1095, 255));
+    makeLabel(this, "openrolllbl", QStringLiteral("  Opening Roll"),
+              twipsRect(360, 240, 1095, 255));
     makeLabel(this, "moneylbl", QStringLiteral("Money $"), twipsRect(2280, 240, 615, 255));
     moneyvarlbl = makeLabel(this, "moneyvarlbl", QString(), twipsRect(3000, 240, 1335, 255));
     target1 = new ImageBox(this, "target1", twipsRect(360, 600, 495, 495), noDie());
@@ -181,10 +182,14 @@ void TableWindow::endProgram() {
 
 ImageBox* TableWindow::displayBox(DicePicture box) const {
     switch (box) {
-    case DicePicture::roll1: return roll1;
-    case DicePicture::roll2: return roll2;
-    case DicePicture::target1: return target1;
-    case DicePicture::target2: return target2;
+    case DicePicture::roll1:
+        return roll1;
+    case DicePicture::roll2:
+        return roll2;
+    case DicePicture::target1:
+        return target1;
+    case DicePicture::target2:
+        return target2;
     }
     return nullptr;
 }

@@ -84,10 +84,18 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("focusAfterTab");
         // The screen is 800 by 800 pixels.
-        QTest::newRow("About, OK") << "about" << "Command1" << QPoint(250, 280) << "Command1" << "Command1";
-        QTest::newRow("About, close box") << "about" << "" << QPoint(250, 280) << "Command1" << "Command1";
-        QTest::newRow("Quit, No") << "quit" << "nocom" << QPoint(300, 352) << "yescom" << "nocom";
-        QTest::newRow("Quit, close box") << "quit" << "" << QPoint(300, 352) << "yescom" << "nocom";
+        QTest::newRow("About, OK") << "about"
+                                   << "Command1" << QPoint(250, 280) << "Command1"
+                                   << "Command1";
+        QTest::newRow("About, close box") << "about"
+                                          << "" << QPoint(250, 280) << "Command1"
+                                          << "Command1";
+        QTest::newRow("Quit, No") << "quit"
+                                  << "nocom" << QPoint(300, 352) << "yescom"
+                                  << "nocom";
+        QTest::newRow("Quit, close box") << "quit"
+                                         << "" << QPoint(300, 352) << "yescom"
+                                         << "nocom";
     }
 
     // A dialog dismissed with its button stays loaded and shows again where it was, also after
@@ -107,32 +115,35 @@ private slots:
 
         ModalScript script;
         FormWindow* first = nullptr;
-        script.step("the dialog shows", [&] { return isShowingActive(loadedDialog(program, dialog)); },
-                    [&] {
-                        first = loadedDialog(program, dialog);
-                        QCOMPARE(first->pos(), centred);
-                        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
-                        pressKey(Qt::Key_Tab);
-                        QCOMPARE(QApplication::focusWidget()->objectName(), focusAfterTab);
-                        first->move(dragged);
-                        if (dismiss.isEmpty()) {
-                            useCloseBox(first);
-                        } else {
-                            click(&control(*first, qPrintable(dismiss)));
-                        }
-                    });
+        script.step(
+            "the dialog shows", [&] { return isShowingActive(loadedDialog(program, dialog)); },
+            [&] {
+                first = loadedDialog(program, dialog);
+                QCOMPARE(first->pos(), centred);
+                QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+                pressKey(Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget()->objectName(), focusAfterTab);
+                first->move(dragged);
+                if (dismiss.isEmpty()) {
+                    useCloseBox(first);
+                } else {
+                    click(&control(*first, qPrintable(dismiss)));
+                }
+            });
         click(&control(table, openerOf(dialog)));
         QVERIFY(script.finish());
         QVERIFY(TableSnapshot(table) == before);
         QCOMPARE(loadedDialog(program, dialog) == nullptr, dismiss.isEmpty());
 
-        script.step("the dialog shows again", [&] { return isShowingActive(loadedDialog(program, dialog)); },
-                    [&] {
-                        FormWindow* again = loadedDialog(program, dialog);
-                        QCOMPARE(again == first, !dismiss.isEmpty());
-                        QCOMPARE(again->pos(), dismiss.isEmpty() ? centred : dragged);
-                        useCloseBox(again);
-                    });
+        script.step(
+            "the dialog shows again",
+            [&] { return isShowingActive(loadedDialog(program, dialog)); },
+            [&] {
+                FormWindow* again = loadedDialog(program, dialog);
+                QCOMPARE(again == first, !dismiss.isEmpty());
+                QCOMPARE(again->pos(), dismiss.isEmpty() ? centred : dragged);
+                useCloseBox(again);
+            });
         click(&control(table, openerOf(dialog)));
         QVERIFY(script.finish());
         QCOMPARE(program.end.calls, 0);
@@ -151,14 +162,15 @@ private slots:
         TestProgram program;
         TableWindow& table = program.openTable();
         ModalScript script;
-        script.step("Quit shows", [&] { return isShowingActive(program.forms.quit.window()); },
-                    [&] {
-                        if (key == 0) {
-                            click(&control(*program.forms.quit.window(), "yescom"));
-                        } else {
-                            pressKey(Qt::Key(key));
-                        }
-                    });
+        script.step(
+            "Quit shows", [&] { return isShowingActive(program.forms.quit.window()); },
+            [&] {
+                if (key == 0) {
+                    click(&control(*program.forms.quit.window(), "yescom"));
+                } else {
+                    pressKey(Qt::Key(key));
+                }
+            });
         click(&control(table, "closecom"));
         QVERIFY(script.finish());
         QCOMPARE(program.end.calls, 1);
@@ -175,13 +187,14 @@ private slots:
         TestProgram program;
         TableWindow& table = program.openTable();
         ModalScript script;
-        script.step("the dialog shows", [&] { return isShowingActive(loadedDialog(program, dialog)); },
-                    [&] {
-                        pressKey(Qt::Key_Escape);
-                        QCoreApplication::processEvents();
-                        QVERIFY(loadedDialog(program, dialog)->isVisible());
-                        loadedDialog(program, dialog)->hide();
-                    });
+        script.step(
+            "the dialog shows", [&] { return isShowingActive(loadedDialog(program, dialog)); },
+            [&] {
+                pressKey(Qt::Key_Escape);
+                QCoreApplication::processEvents();
+                QVERIFY(loadedDialog(program, dialog)->isVisible());
+                loadedDialog(program, dialog)->hide();
+            });
         click(&control(table, openerOf(dialog)));
         QVERIFY(script.finish());
         QCOMPARE(program.end.calls, 0);
@@ -197,15 +210,16 @@ private slots:
         startGame(program, table);
         const int drawsBefore = program.dice.draws;
         ModalScript script;
-        script.step("the dialog shows", [&] { return isShowingActive(loadedDialog(program, dialog)); },
-                    [&] {
-                        click(&control(table, "roolincom"));
-                        click(&control(table, "dontbut"));
-                        QCOMPARE(program.dice.draws, drawsBefore);
-                        QVERIFY(!control<QRadioButton>(table, "dontbut").isChecked());
-                        QVERIFY(loadedDialog(program, dialog)->isVisible());
-                        loadedDialog(program, dialog)->hide();
-                    });
+        script.step(
+            "the dialog shows", [&] { return isShowingActive(loadedDialog(program, dialog)); },
+            [&] {
+                click(&control(table, "roolincom"));
+                click(&control(table, "dontbut"));
+                QCOMPARE(program.dice.draws, drawsBefore);
+                QVERIFY(!control<QRadioButton>(table, "dontbut").isChecked());
+                QVERIFY(loadedDialog(program, dialog)->isVisible());
+                loadedDialog(program, dialog)->hide();
+            });
         click(&control(table, openerOf(dialog)));
         QVERIFY(script.finish());
     }
@@ -214,8 +228,11 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("the question") << "quit" << "Label1" << QStringList{"Are you sure you", "want to quit?"};
-        QTest::newRow("the credit") << "about" << "Label2" << QStringList{creditName, creditEmail};
+        QTest::newRow("the question")
+            << "quit"
+            << "Label1" << QStringList{"Are you sure you", "want to quit?"};
+        QTest::newRow("the credit") << "about"
+                                    << "Label2" << QStringList{creditName, creditEmail};
     }
 
     void labelsWrapAsWritten() {
@@ -240,8 +257,9 @@ private slots:
         QCOMPARE(font.pointSizeF(), 13.5);
         QCOMPARE(QFontInfo(font).weight(), int(QFont::Normal));
         QVERIFY(!QFontInfo(font).italic());
-        QVERIFY2(QStringList({"MS Sans Serif", "Liberation Sans"}).contains(QFontInfo(font).family()),
-                 qPrintable(QFontInfo(font).family()));
+        QVERIFY2(
+            QStringList({"MS Sans Serif", "Liberation Sans"}).contains(QFontInfo(font).family()),
+            qPrintable(QFontInfo(font).family()));
     }
 };
 

@@ -19,8 +19,10 @@ int scale() {
 
 // The client area of the window as the X server holds it, in device pixels.
 QImage clientArea(const QWidget& window) {
-    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
-        QImage::Format_RGB32);
+    return window.screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QImage assetFile(const QString& name) {
@@ -88,10 +90,14 @@ private slots:
     void diceFacesArePixelBlocks_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("face");
-        QTest::newRow("large three") << "roll1" << "bigthree.bmp";
-        QTest::newRow("large five") << "roll2" << "bigfive.bmp";
-        QTest::newRow("small three") << "target1" << "threedie.bmp";
-        QTest::newRow("small five") << "target2" << "fivedie.bmp";
+        QTest::newRow("large three") << "roll1"
+                                     << "bigthree.bmp";
+        QTest::newRow("large five") << "roll2"
+                                    << "bigfive.bmp";
+        QTest::newRow("small three") << "target1"
+                                     << "threedie.bmp";
+        QTest::newRow("small five") << "target2"
+                                    << "fivedie.bmp";
     }
 
     // A come-out 3 and 5 shows its faces enlarged pixel by pixel, never smoothed.

@@ -98,17 +98,19 @@ private slots:
         });
 
         ModalScript script;
-        script.step("the table shows", [&] { return isShowingActive(program.forms.zarvo1.window()); },
-                    [&] {
-                        QVERIFY2(sinceStart.elapsed() >= 1800, qPrintable(QString::number(sinceStart.elapsed())));
-                        TableWindow* table = program.forms.zarvo1.window();
-                        QCOMPARE(table->windowModality(), Qt::ApplicationModal);
-                        QCOMPARE(loadOrder, QStringList({"reseed, splash showing, money ''",
-                                                         "splash hidden, table at 247,262, money ''"}));
-                        QCOMPARE(moneyShown(table), QStringLiteral("100"));
-                        QVERIFY(!program.forms.Title.window()->isVisible());
-                        stopAllWindows();
-                    });
+        script.step(
+            "the table shows", [&] { return isShowingActive(program.forms.zarvo1.window()); },
+            [&] {
+                QVERIFY2(sinceStart.elapsed() >= 1800,
+                         qPrintable(QString::number(sinceStart.elapsed())));
+                TableWindow* table = program.forms.zarvo1.window();
+                QCOMPARE(table->windowModality(), Qt::ApplicationModal);
+                QCOMPARE(loadOrder, QStringList({"reseed, splash showing, money ''",
+                                                 "splash hidden, table at 247,262, money ''"}));
+                QCOMPARE(moneyShown(table), QStringLiteral("100"));
+                QVERIFY(!program.forms.Title.window()->isVisible());
+                stopAllWindows();
+            });
         QVERIFY(script.finish());
     }
 
@@ -119,40 +121,43 @@ private slots:
         program.forms.start();
         ModalScript script;
         TableWindow* first = nullptr;
-        script.step("the first table shows", [&] { return isShowingActive(program.forms.zarvo1.window()); },
-                    [&] {
-                        first = program.forms.zarvo1.window();
-                        program.dice.scriptDice({1, 1});
-                        auto& bet = control<QLineEdit>(*first, "bet");
-                        bet.selectAll();
-                        typeText(QStringLiteral("40"));
-                        click(&control(*first, "passbut"));
-                        click(&control(*first, "roolincom"));
-                        QCOMPARE(moneyShown(first), QStringLiteral("60"));
-                        program.dice.scriptDice({2, 2});
-                        bet.selectAll();
-                        typeText(QStringLiteral("20"));
-                        click(&control(*first, "dontbut"));
-                        click(&control(*first, "roolincom"));
-                        useCloseBox(first);
-                    });
-        script.step("no window shows", [&] { return program.forms.zarvo1.window() == nullptr; },
-                    [&] { QVERIFY(noWindowShows()); });
-        script.step("a new table shows", [&] { return isShowingActive(program.forms.zarvo1.window()); },
-                    [&] {
-                        TableWindow* table = program.forms.zarvo1.window();
-                        QCOMPARE(program.dice.reseeds, 2);
-                        QCOMPARE(moneyShown(table), QStringLiteral("100"));
-                        QCOMPARE(control<QLineEdit>(*table, "bet").text(), QStringLiteral("0"));
-                        QVERIFY(!control<QRadioButton>(*table, "passbut").isChecked());
-                        QVERIFY(!control<QRadioButton>(*table, "dontbut").isChecked());
-                        QCOMPARE(control<QLabel>(*table, "info").text(), QString());
-                        for (const char* box : {"roll1", "roll2", "target1", "target2"}) {
-                            QVERIFY2(control<ImageBox>(*table, box).picture().pixmap.isNull(), box);
-                        }
-                        QVERIFY(!program.forms.Title.window()->isVisible());
-                        stopAllWindows();
-                    });
+        script.step(
+            "the first table shows", [&] { return isShowingActive(program.forms.zarvo1.window()); },
+            [&] {
+                first = program.forms.zarvo1.window();
+                program.dice.scriptDice({1, 1});
+                auto& bet = control<QLineEdit>(*first, "bet");
+                bet.selectAll();
+                typeText(QStringLiteral("40"));
+                click(&control(*first, "passbut"));
+                click(&control(*first, "roolincom"));
+                QCOMPARE(moneyShown(first), QStringLiteral("60"));
+                program.dice.scriptDice({2, 2});
+                bet.selectAll();
+                typeText(QStringLiteral("20"));
+                click(&control(*first, "dontbut"));
+                click(&control(*first, "roolincom"));
+                useCloseBox(first);
+            });
+        script.step(
+            "no window shows", [&] { return program.forms.zarvo1.window() == nullptr; },
+            [&] { QVERIFY(noWindowShows()); });
+        script.step(
+            "a new table shows", [&] { return isShowingActive(program.forms.zarvo1.window()); },
+            [&] {
+                TableWindow* table = program.forms.zarvo1.window();
+                QCOMPARE(program.dice.reseeds, 2);
+                QCOMPARE(moneyShown(table), QStringLiteral("100"));
+                QCOMPARE(control<QLineEdit>(*table, "bet").text(), QStringLiteral("0"));
+                QVERIFY(!control<QRadioButton>(*table, "passbut").isChecked());
+                QVERIFY(!control<QRadioButton>(*table, "dontbut").isChecked());
+                QCOMPARE(control<QLabel>(*table, "info").text(), QString());
+                for (const char* box : {"roll1", "roll2", "target1", "target2"}) {
+                    QVERIFY2(control<ImageBox>(*table, box).picture().pixmap.isNull(), box);
+                }
+                QVERIFY(!program.forms.Title.window()->isVisible());
+                stopAllWindows();
+            });
         QVERIFY(script.finish());
     }
 
@@ -161,25 +166,26 @@ private slots:
         TestProgram program(20ms);
         program.forms.start();
         ModalScript script;
-        script.step("the table shows", [&] { return isShowingActive(program.forms.zarvo1.window()); },
-                    [&] {
-                        TableWindow* table = program.forms.zarvo1.window();
-                        // A tick that ran would show the table again inside a loop of its own.
-                        const int loopLevel = QThread::currentThread()->loopLevel();
-                        int deepestLoop = loopLevel;
-                        QTimer probe;
-                        connect(&probe, &QTimer::timeout, [&] {
-                            deepestLoop = std::max(deepestLoop, QThread::currentThread()->loopLevel());
-                        });
-                        probe.start(5);
-                        QTest::qWait(500);
-                        QCOMPARE(deepestLoop, loopLevel);
-                        QCOMPARE(program.forms.zarvo1.window(), table);
-                        QCOMPARE(program.dice.reseeds, 1);
-                        QVERIFY(!program.forms.Title.window()->isVisible());
-                        QVERIFY(isShowingActive(table));
-                        stopAllWindows();
-                    });
+        script.step(
+            "the table shows", [&] { return isShowingActive(program.forms.zarvo1.window()); },
+            [&] {
+                TableWindow* table = program.forms.zarvo1.window();
+                // A tick that ran would show the table again inside a loop of its own.
+                const int loopLevel = QThread::currentThread()->loopLevel();
+                int deepestLoop = loopLevel;
+                QTimer probe;
+                connect(&probe, &QTimer::timeout, [&] {
+                    deepestLoop = std::max(deepestLoop, QThread::currentThread()->loopLevel());
+                });
+                probe.start(5);
+                QTest::qWait(500);
+                QCOMPARE(deepestLoop, loopLevel);
+                QCOMPARE(program.forms.zarvo1.window(), table);
+                QCOMPARE(program.dice.reseeds, 1);
+                QVERIFY(!program.forms.Title.window()->isVisible());
+                QVERIFY(isShowingActive(table));
+                stopAllWindows();
+            });
         QVERIFY(script.finish());
     }
 };

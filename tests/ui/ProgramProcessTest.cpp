@@ -31,8 +31,8 @@ QPoint waitForWindow(const QString& captionPattern) {
 }
 
 void clickOnScreen(QPoint at) {
-    xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click",
-             "1"});
+    xdotool(
+        {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }
 
 } // namespace

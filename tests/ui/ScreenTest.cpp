@@ -86,20 +86,21 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&table));
 
         ModalScript script;
-        script.step("About is exposed",
-                    [&] {
-                        const AboutDialog* about = program.forms.about.window();
-                        return about != nullptr && about->windowHandle() != nullptr &&
-                               about->windowHandle()->isExposed();
-                    },
-                    [&] {
-                        const AboutDialog& about = *program.forms.about.window();
-                        QCOMPARE(about.geometry(), QRect(362, 264, 300, 241));
-                        QTRY_VERIFY(shows(about, {24, 8}, "title.bmp"));
-                        QVERIFY(shows(about, {64, 64}, "faces/bigthree.bmp"));
-                        QVERIFY(shows(about, {168, 64}, "faces/bigfour.bmp"));
-                        stopAllWindows();
-                    });
+        script.step(
+            "About is exposed",
+            [&] {
+                const AboutDialog* about = program.forms.about.window();
+                return about != nullptr && about->windowHandle() != nullptr &&
+                       about->windowHandle()->isExposed();
+            },
+            [&] {
+                const AboutDialog& about = *program.forms.about.window();
+                QCOMPARE(about.geometry(), QRect(362, 264, 300, 241));
+                QTRY_VERIFY(shows(about, {24, 8}, "title.bmp"));
+                QVERIFY(shows(about, {64, 64}, "faces/bigthree.bmp"));
+                QVERIFY(shows(about, {168, 64}, "faces/bigfour.bmp"));
+                stopAllWindows();
+            });
         click(&control(table, "aboutcom"));
         QVERIFY(script.finish());
     }

@@ -1,6 +1,7 @@
+#include "ui/TableWindow.h"
+
 #include "TestProgram.h"
 #include "ui/ImageBox.h"
-#include "ui/TableWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -126,10 +127,17 @@ private slots:
         QTest::addColumn<QList<int>>("sideKeys");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("bankroll");
-        QTest::newRow("Space selects pass") << QList<int>{Qt::Key_Space} << "You Win!!!" << "110";
-        QTest::newRow("Down, then Space selects don't pass") << QList<int>{Qt::Key_Down, Qt::Key_Space} << "You Lose :-(" << "90";
-        QTest::newRow("Space, then Down moves to don't pass") << QList<int>{Qt::Key_Space, Qt::Key_Down} << "You Lose :-(" << "90";
-        QTest::newRow("Down, Space, Up moves back to pass") << QList<int>{Qt::Key_Down, Qt::Key_Space, Qt::Key_Up} << "You Win!!!" << "110";
+        QTest::newRow("Space selects pass") << QList<int>{Qt::Key_Space} << "You Win!!!"
+                                            << "110";
+        QTest::newRow("Down, then Space selects don't pass")
+            << QList<int>{Qt::Key_Down, Qt::Key_Space} << "You Lose :-("
+            << "90";
+        QTest::newRow("Space, then Down moves to don't pass")
+            << QList<int>{Qt::Key_Space, Qt::Key_Down} << "You Lose :-("
+            << "90";
+        QTest::newRow("Down, Space, Up moves back to pass")
+            << QList<int>{Qt::Key_Down, Qt::Key_Space, Qt::Key_Up} << "You Win!!!"
+            << "110";
     }
 
     // From the fresh table, keys only: the bet typed over the "0", Tab to the sides, a side
@@ -189,10 +197,18 @@ private slots:
         QTest::addColumn<QList<int>>("dice");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("bankroll");
-        QTest::newRow("pass wins on 7") << "passbut" << "dontbut" << QList{3, 4} << "You Win!!!" << "110";
-        QTest::newRow("pass loses on 2") << "passbut" << "dontbut" << QList{1, 1} << "You Lose :-(" << "90";
-        QTest::newRow("don't pass wins on 3") << "dontbut" << "passbut" << QList{1, 2} << "You Win!!!" << "110";
-        QTest::newRow("don't pass stands off on 12") << "dontbut" << "passbut" << QList{6, 6} << "Standoff" << "100";
+        QTest::newRow("pass wins on 7") << "passbut"
+                                        << "dontbut" << QList{3, 4} << "You Win!!!"
+                                        << "110";
+        QTest::newRow("pass loses on 2") << "passbut"
+                                         << "dontbut" << QList{1, 1} << "You Lose :-("
+                                         << "90";
+        QTest::newRow("don't pass wins on 3") << "dontbut"
+                                              << "passbut" << QList{1, 2} << "You Win!!!"
+                                              << "110";
+        QTest::newRow("don't pass stands off on 12") << "dontbut"
+                                                     << "passbut" << QList{6, 6} << "Standoff"
+                                                     << "100";
     }
 
     // A settled game leaves both sides really unselected, and they still exclude each other.
@@ -226,11 +242,21 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("betAfter");
         QTest::addColumn<bool>("rolled");
-        QTest::newRow("150") << "150" << "Not Enough Money!" << "0" << false;
-        QTest::newRow("150, then back to 15") << "150\b" << "Not Enough Money!" << "0" << false;
-        QTest::newRow("101") << "101" << "Not Enough Money!" << "0" << false;
-        QTest::newRow("100") << "100" << "" << "100" << true;
-        QTest::newRow("15") << "15" << "" << "15" << true;
+        QTest::newRow("150") << "150"
+                             << "Not Enough Money!"
+                             << "0" << false;
+        QTest::newRow("150, then back to 15") << "150\b"
+                                              << "Not Enough Money!"
+                                              << "0" << false;
+        QTest::newRow("101") << "101"
+                             << "Not Enough Money!"
+                             << "0" << false;
+        QTest::newRow("100") << "100"
+                             << ""
+                             << "100" << true;
+        QTest::newRow("15") << "15"
+                            << ""
+                            << "15" << true;
     }
 
     // Every keystroke runs the bet check, and a mark once set stays until the next press.

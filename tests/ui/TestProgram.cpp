@@ -9,7 +9,8 @@
 #include <QTest>
 
 TestProgram::TestProgram(std::chrono::milliseconds timer1Interval)
-    : forms(dice, [this] { end(); }, timer1Interval) {}
+    : forms(
+          dice, [this] { end(); }, timer1Interval) {}
 
 TableWindow& TestProgram::openTable() {
     TableWindow& table = forms.zarvo1.load();

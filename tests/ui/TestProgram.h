@@ -27,8 +27,7 @@ public:
 };
 
 // The control the program knows by this name; a missing one ends the test run.
-template <typename Control = QWidget>
-Control& control(const QWidget& window, const char* name) {
+template <typename Control = QWidget> Control& control(const QWidget& window, const char* name) {
     auto* found = window.findChild<Control*>(QString::fromLatin1(name));
     if (found == nullptr) {
         qFatal("%s has no control %s of the expected kind", qPrintable(window.objectName()), name);

@@ -27,10 +27,14 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("clientSize");
-        QTest::newRow("table") << "zarvo1" << "Zarvo v. 1.0" << QSize(307, 276);
-        QTest::newRow("splash") << "Title" << "Zarvo" << QSize(300, 200);
-        QTest::newRow("About") << "about" << "About Zarvo v. 1.0" << QSize(300, 241);
-        QTest::newRow("Quit") << "quit" << "Quit?" << QSize(201, 97);
+        QTest::newRow("table") << "zarvo1"
+                               << "Zarvo v. 1.0" << QSize(307, 276);
+        QTest::newRow("splash") << "Title"
+                                << "Zarvo" << QSize(300, 200);
+        QTest::newRow("About") << "about"
+                               << "About Zarvo v. 1.0" << QSize(300, 241);
+        QTest::newRow("Quit") << "quit"
+                              << "Quit?" << QSize(201, 97);
     }
 
     // Fixed client sizes, and only the table may be minimized; none can be maximized.
@@ -57,9 +61,9 @@ private slots:
         TestProgram program;
         for (const QLabel* label : program.load(window).findChildren<QLabel*>()) {
             const QRect room = label->contentsRect();
-            const QRect needed = QFontMetrics(label->font())
-                                     .boundingRect(room, int(label->alignment()) | Qt::TextWordWrap,
-                                                   label->text());
+            const QRect needed =
+                QFontMetrics(label->font())
+                    .boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
             QVERIFY2(room.contains(needed), qPrintable(label->objectName()));
         }
     }

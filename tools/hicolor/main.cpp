@@ -62,7 +62,8 @@ int main(int argc, char* argv[]) {
         }
         const QString dir = QStringLiteral("%1/%2x%2/apps").arg(outDir).arg(size);
         QDir().mkpath(dir);
-        const QImage scaled = source.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage scaled =
+            source.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         if (!scaled.save(QStringLiteral("%1/%2.png").arg(dir, name))) {
             std::fprintf(stderr, "zarvo_hicolor: cannot write %d px icon\n", size);
             return 1;
