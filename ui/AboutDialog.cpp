@@ -11,8 +11,8 @@
 #include <QPushButton>
 
 AboutDialog::AboutDialog()
-    : FormWindow("about", QStringLiteral("About Zarvo v. 1.0"), twipsRect(0, 0, 4500, 3615).size(),
-                 Qt::Dialog) {
+    : ProgramWindow("about", QStringLiteral("About Zarvo v. 1.0"),
+                    twipsRect(0, 0, 4500, 3615).size(), Qt::Dialog) {
     new ImageBox(this, "Image1", twipsRect(360, 120, 3750, 450), titleBannerPicture());
     makeLabel(this, "Label1", QStringLiteral("Version 1.0"), twipsRect(1800, 600, 855, 255));
     new ImageBox(this, "Image2", twipsRect(960, 960, 990, 990), dieFacePicture(DieFace::bigthree));

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/FormWindow.h"
+#include "ui/ProgramWindow.h"
 
 // `about`: the banner, the version and the credit; OK hides it.
-class AboutDialog final : public FormWindow {
+class AboutDialog final : public ProgramWindow {
     Q_OBJECT
 
 public:

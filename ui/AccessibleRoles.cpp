@@ -1,7 +1,7 @@
 #include "ui/AccessibleRoles.h"
 
-#include "ui/FormWindow.h"
 #include "ui/ImageBox.h"
+#include "ui/ProgramWindow.h"
 
 #include <QAccessibleWidget>
 
@@ -11,8 +11,8 @@ QAccessibleInterface* accessibleWithRole(const QString& className, QObject* obje
     if (className == u"ImageBox") {
         return new QAccessibleWidget(static_cast<ImageBox*>(object), QAccessible::Graphic);
     }
-    if (className == u"FormWindow") {
-        auto* window = static_cast<FormWindow*>(object);
+    if (className == u"ProgramWindow") {
+        auto* window = static_cast<ProgramWindow*>(object);
         return new QAccessibleWidget(
             window, window->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
     }

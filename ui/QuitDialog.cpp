@@ -1,20 +1,20 @@
 #include "ui/QuitDialog.h"
 
 #include "ui/Controls.h"
-#include "ui/FormFont.h"
-#include "ui/Forms.h"
 #include "ui/Twips.h"
+#include "ui/WindowFont.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-QuitDialog::QuitDialog(Forms& forms)
-    : FormWindow("quit", QStringLiteral("Quit?"), twipsRect(0, 0, 3015, 1455).size(), Qt::Dialog) {
+QuitDialog::QuitDialog()
+    : ProgramWindow("quit", QStringLiteral("Quit?"), twipsRect(0, 0, 3015, 1455).size(),
+                    Qt::Dialog) {
     // The spaces and the label's width make the question wrap after "you".
     auto* label1 =
         makeLabel(this, "Label1", QStringLiteral("  Are you sure you          want to quit?"),
                   twipsRect(240, 120, 2535, 735));
-    label1->setFont(formFont(13.5));
+    label1->setFont(windowFont(13.5));
     auto* yescom =
         makeCommandButton(this, "yescom", QStringLiteral("Yes"), twipsRect(120, 960, 1215, 375));
     auto* nocom =
@@ -22,6 +22,6 @@ QuitDialog::QuitDialog(Forms& forms)
     setTabOrder(yescom, nocom);
     yescom->setFocus();
 
-    connect(yescom, &QPushButton::clicked, this, [&forms] { forms.endProgram(); });
+    connect(yescom, &QPushButton::clicked, this, &QuitDialog::programEndRequested);
     connect(nocom, &QPushButton::clicked, this, &QWidget::hide);
 }

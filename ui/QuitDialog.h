@@ -1,13 +1,15 @@
 #pragma once
 
-#include "ui/FormWindow.h"
+#include "ui/ProgramWindow.h"
 
-class Forms;
-
-// `quit`: Yes ends the program, No hides the dialog.
-class QuitDialog final : public FormWindow {
+// `quit`: Yes asks for the end of the program, No hides the dialog.
+class QuitDialog final : public ProgramWindow {
     Q_OBJECT
 
 public:
-    explicit QuitDialog(Forms& forms);
+    QuitDialog();
+
+signals:
+    // Yes was pressed.
+    void programEndRequested();
 };

@@ -2,18 +2,16 @@
 
 #include "ui/Controls.h"
 #include "ui/Credit.h"
-#include "ui/FormTimer.h"
-#include "ui/Forms.h"
 #include "ui/ImageBox.h"
 #include "ui/Pictures.h"
-#include "ui/TableWindow.h"
+#include "ui/TickTimer.h"
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
 
-SplashWindow::SplashWindow(Forms& forms)
-    : FormWindow("Title", QStringLiteral("Zarvo"), twipsRect(0, 0, 4500, 3000).size(), Qt::Dialog),
-      m_forms(forms) {
+SplashWindow::SplashWindow(std::chrono::milliseconds timer1Interval)
+    : ProgramWindow("Title", QStringLiteral("Zarvo"), twipsRect(0, 0, 4500, 3000).size(),
+                    Qt::Dialog) {
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(192, 192, 192));
     // Disabled, but the labels keep the colour of an enabled window's text.
@@ -30,14 +28,10 @@ SplashWindow::SplashWindow(Forms& forms)
     makeLabel(this, "Label1", creditName, twipsRect(1680, 2400, 1095, 255));
     makeLabel(this, "Label2", creditEmail, twipsRect(1320, 2640, 1935, 255));
 
-    new FormTimer(this, "Timer1", m_forms.timer1Interval(), [this] { timer1Timer(); });
+    new TickTimer(this, "Timer1", timer1Interval, [this] { emit timer1Ticked(); });
     setEnabled(false);
 }
 
 void SplashWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-}
-
-void SplashWindow::timer1Timer() {
-    m_forms.zarvo1.showModal();
 }

@@ -1,12 +1,8 @@
 #include "ui/TableWindow.h"
 
-#include "ui/AboutDialog.h"
 #include "ui/Controls.h"
-#include "ui/Forms.h"
 #include "ui/ImageBox.h"
 #include "ui/Pictures.h"
-#include "ui/QuitDialog.h"
-#include "ui/SplashWindow.h"
 #include "ui/Twips.h"
 
 #include <QGroupBox>
@@ -54,10 +50,10 @@ void clearOption(QRadioButton* button) {
 
 } // namespace
 
-TableWindow::TableWindow(Forms& forms)
-    : FormWindow("zarvo1", QStringLiteral("Zarvo v. 1.0"), twipsRect(0, 0, 4605, 4140).size(),
-                 Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint),
-      m_forms(forms), m_table(*this, forms.random()) {
+TableWindow::TableWindow(RandomSource& random)
+    : ProgramWindow("zarvo1", QStringLiteral("Zarvo v. 1.0"), twipsRect(0, 0, 4605, 4140).size(),
+                    Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint),
+      m_table(*this, random) {
     setWindowIcon(programIcon());
 
     makeLabel(this, "openrolllbl", QStringLiteral("  Opening Roll"),
@@ -112,8 +108,8 @@ TableWindow::TableWindow(Forms& forms)
 
     connect(bet, &QLineEdit::textChanged, this, [this] { m_table.betChange(); });
     connect(roolincom, &QPushButton::clicked, this, [this] { m_table.roolincomClick(); });
-    connect(aboutcom, &QPushButton::clicked, this, [this] { m_forms.about.showModal(); });
-    connect(closecom, &QPushButton::clicked, this, [this] { m_forms.quit.showModal(); });
+    connect(aboutcom, &QPushButton::clicked, this, &TableWindow::aboutRequested);
+    connect(closecom, &QPushButton::clicked, this, &TableWindow::quitRequested);
 }
 
 void TableWindow::describeForAssistiveTechnology() {
@@ -134,9 +130,7 @@ void TableWindow::describeForAssistiveTechnology() {
 void TableWindow::loadEvent() {
     m_table.reseedDice();
     centre();
-    if (SplashWindow* splash = m_forms.Title.window()) {
-        splash->hide();
-    }
+    emit splashHideRequested();
     m_table.setStartingState();
 }
 
@@ -177,7 +171,7 @@ void TableWindow::setPicture(DicePicture box, DieFace face) {
 }
 
 void TableWindow::endProgram() {
-    m_forms.endProgram();
+    emit programEndRequested();
 }
 
 ImageBox* TableWindow::displayBox(DicePicture box) const {

@@ -2,11 +2,11 @@
 
 #include "logic/Table.h"
 #include "logic/TableControls.h"
-#include "ui/FormWindow.h"
+#include "ui/ProgramWindow.h"
 
 #include <array>
 
-class Forms;
+class RandomSource;
 class ImageBox;
 class QLabel;
 class QLineEdit;
@@ -15,11 +15,11 @@ class QRadioButton;
 
 // `zarvo1`, the table the game is played on. Its controls only show the game and pass the
 // player's presses and typing on to the Table.
-class TableWindow final : public FormWindow, public TableControls {
+class TableWindow final : public ProgramWindow, public TableControls {
     Q_OBJECT
 
 public:
-    explicit TableWindow(Forms& forms);
+    explicit TableWindow(RandomSource& random);
 
     void loadEvent() override;
 
@@ -34,11 +34,17 @@ public:
     void setPicture(DicePicture box, DieFace face) override;
     void endProgram() override;
 
+signals:
+    void aboutRequested();
+    void quitRequested();
+    // The Load event's step between centring the table and setting up the game.
+    void splashHideRequested();
+    void programEndRequested();
+
 private:
     void describeForAssistiveTechnology();
     ImageBox* displayBox(DicePicture box) const;
 
-    Forms& m_forms;
     QLabel* moneyvarlbl;
     QLineEdit* bet;
     QRadioButton* passbut;

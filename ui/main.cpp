@@ -1,7 +1,7 @@
 #include "dice/ClockRandomSource.h"
-#include "ui/Forms.h"
 #include "ui/ProgramEnd.h"
 #include "ui/ProgramIdentity.h"
+#include "ui/ProgramWindows.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
     setProgramIdentity();
 
     ClockRandomSource random;
-    Forms forms(random, endProgramNow);
-    forms.start();
+    ProgramWindows windows(random, endProgramNow);
+    windows.start();
     return QApplication::exec();
 }

@@ -22,7 +22,7 @@ constexpr int ticksOpen = 400;
 
 // Opens a dialog from the table, lets ticks fall due while it shows, and dismisses it.
 template <typename Dialog>
-void passThroughDialog(QWidget& table, const char* opener, FormSlot<Dialog>& dialog,
+void passThroughDialog(QWidget& table, const char* opener, WindowSlot<Dialog>& dialog,
                        const char* dismiss) {
     ModalScript script;
     script.step(
@@ -46,14 +46,14 @@ private slots:
     // stays hidden, and no tick shows the table again inside a modal loop of its own.
     void openTableOutlivesManyTicks() {
         TestProgram program(interval);
-        program.forms.start();
-        SplashWindow* splash = program.forms.Title.window();
+        program.windows.start();
+        SplashWindow* splash = program.windows.Title.window();
 
         TableWindow* table = nullptr;
         const auto tableShowsAlone = [&] {
-            const FormWindow* about = program.forms.about.window();
-            const FormWindow* quit = program.forms.quit.window();
-            return isShowingActive(program.forms.zarvo1.window()) &&
+            const ProgramWindow* about = program.windows.about.window();
+            const ProgramWindow* quit = program.windows.quit.window();
+            return isShowingActive(program.windows.zarvo1.window()) &&
                    (about == nullptr || !about->isVisible()) &&
                    (quit == nullptr || !quit->isVisible());
         };
@@ -69,7 +69,7 @@ private slots:
                 return;
             }
             mostTablesLoaded = std::max(mostTablesLoaded, loadedTables());
-            otherTableSeen = otherTableSeen || program.forms.zarvo1.window() != table;
+            otherTableSeen = otherTableSeen || program.windows.zarvo1.window() != table;
             splashShowedAgain = splashShowedAgain || splash->isVisible();
             // The tick that showed the table waits in the table's loop until the table closes; a
             // later tick that ran would show it again in a loop of its own.
@@ -85,7 +85,7 @@ private slots:
 
         ModalScript script;
         script.step("the table shows", tableShowsAlone, [&] {
-            table = program.forms.zarvo1.window();
+            table = program.windows.zarvo1.window();
             open.start();
             tableLoopLevel = QThread::currentThread()->loopLevel();
             int bankroll = 100;
@@ -95,8 +95,8 @@ private slots:
                 QTest::qWait(10);
             }
 
-            passThroughDialog(*table, "aboutcom", program.forms.about, "Command1");
-            passThroughDialog(*table, "closecom", program.forms.quit, "nocom");
+            passThroughDialog(*table, "aboutcom", program.windows.about, "Command1");
+            passThroughDialog(*table, "closecom", program.windows.quit, "nocom");
 
             table->showMinimized();
             QVERIFY(QTest::qWaitFor([&] { return table->isMinimized(); }));
@@ -108,7 +108,7 @@ private slots:
             const qint64 idle = ticksOpen * interval.count() - open.elapsed();
             QTest::qWait(static_cast<int>(std::max<qint64>(idle, 0)));
             QVERIFY(tableShowsAlone());
-            QCOMPARE(program.forms.zarvo1.window(), table);
+            QCOMPARE(program.windows.zarvo1.window(), table);
             QCOMPARE(program.dice.reseeds, 1);
             watch.stop();
             stopAllWindows();

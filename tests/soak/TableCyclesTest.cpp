@@ -49,8 +49,8 @@ private slots:
     // there is never a second table, the splash stays hidden and no modal loop is left behind.
     void closedTablesComeBackFreshAtTheNextTick() {
         TestProgram program(10ms);
-        program.forms.start();
-        SplashWindow* splash = program.forms.Title.window();
+        program.windows.start();
+        SplashWindow* splash = program.windows.Title.window();
         TickCounter timer1(&control<QTimer>(*splash, "Timer1"));
 
         int mostTablesLoaded = 0;
@@ -70,9 +70,9 @@ private slots:
         for (int cycle = 0; cycle < cycles; ++cycle) {
             ModalScript script;
             script.step(
-                "a table shows", [&] { return isShowingActive(program.forms.zarvo1.window()); },
+                "a table shows", [&] { return isShowingActive(program.windows.zarvo1.window()); },
                 [&] {
-                    TableWindow* table = program.forms.zarvo1.window();
+                    TableWindow* table = program.windows.zarvo1.window();
                     QVERIFY(closedTable.isNull());
                     QCOMPARE(loadedTables(), 1);
                     QCOMPARE(program.dice.reseeds, cycle + 1);
@@ -97,7 +97,7 @@ private slots:
                     closedTable = table;
                     ticksAtClose = timer1.ticks;
                     useCloseBox(table);
-                    QVERIFY(program.forms.zarvo1.window() == nullptr);
+                    QVERIFY(program.windows.zarvo1.window() == nullptr);
                     QVERIFY(!anyWindowShows());
                 });
             QVERIFY2(script.finish(), qPrintable(QStringLiteral("in cycle %1").arg(cycle)));

@@ -92,11 +92,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, description);
         TestProgram program;
-        FormWindow& form = program.load(window);
+        ProgramWindow& loaded = program.load(window);
         if (window == u"zarvo1") {
-            form.loadEvent();
+            loaded.loadEvent();
         }
-        QAccessibleInterface* interface = accessible(form, control);
+        QAccessibleInterface* interface = accessible(loaded, control);
         QCOMPARE(int(interface->role()), role);
         QCOMPARE(interface->text(QAccessible::Name), name);
         QCOMPARE(interface->text(QAccessible::Description), description);

@@ -15,11 +15,11 @@
 
 namespace {
 
-FormWindow* loadedDialog(TestProgram& program, const QString& name) {
+ProgramWindow* loadedDialog(TestProgram& program, const QString& name) {
     if (name == u"about") {
-        return program.forms.about.window();
+        return program.windows.about.window();
     }
-    return program.forms.quit.window();
+    return program.windows.quit.window();
 }
 
 const char* openerOf(const QString& dialog) {
@@ -114,7 +114,7 @@ private slots:
         const QPoint dragged(40, 50);
 
         ModalScript script;
-        FormWindow* first = nullptr;
+        ProgramWindow* first = nullptr;
         script.step(
             "the dialog shows", [&] { return isShowingActive(loadedDialog(program, dialog)); },
             [&] {
@@ -139,7 +139,7 @@ private slots:
             "the dialog shows again",
             [&] { return isShowingActive(loadedDialog(program, dialog)); },
             [&] {
-                FormWindow* again = loadedDialog(program, dialog);
+                ProgramWindow* again = loadedDialog(program, dialog);
                 QCOMPARE(again == first, !dismiss.isEmpty());
                 QCOMPARE(again->pos(), dismiss.isEmpty() ? centred : dragged);
                 useCloseBox(again);
@@ -163,10 +163,10 @@ private slots:
         TableWindow& table = program.openTable();
         ModalScript script;
         script.step(
-            "Quit shows", [&] { return isShowingActive(program.forms.quit.window()); },
+            "Quit shows", [&] { return isShowingActive(program.windows.quit.window()); },
             [&] {
                 if (key == 0) {
-                    click(&control(*program.forms.quit.window(), "yescom"));
+                    click(&control(*program.windows.quit.window(), "yescom"));
                 } else {
                     pressKey(Qt::Key(key));
                 }
@@ -241,9 +241,9 @@ private slots:
         QFETCH(QStringList, lines);
         TestProgram program;
         if (dialog == u"about") {
-            program.forms.about.load();
+            program.windows.about.load();
         } else {
-            program.forms.quit.load();
+            program.windows.quit.load();
         }
         const auto& text = control<QLabel>(*loadedDialog(program, dialog), qPrintable(label));
         QCOMPARE(wrappedLines(text), lines);
@@ -253,7 +253,7 @@ private slots:
     // MS Sans Serif, or a regular sans-serif where it is missing, at 13.5 points.
     void questionFont() {
         TestProgram program;
-        const QFont font = control<QLabel>(program.forms.quit.load(), "Label1").font();
+        const QFont font = control<QLabel>(program.windows.quit.load(), "Label1").font();
         QCOMPARE(font.pointSizeF(), 13.5);
         QCOMPARE(QFontInfo(font).weight(), int(QFont::Normal));
         QVERIFY(!QFontInfo(font).italic());

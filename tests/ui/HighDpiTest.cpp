@@ -80,10 +80,10 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QSize, clientSize);
         TestProgram program(std::chrono::hours(1));
-        FormWindow& form = program.load(window);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(clientArea(form).size(), clientSize * scale());
+        ProgramWindow& loaded = program.load(window);
+        loaded.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&loaded));
+        QCOMPARE(clientArea(loaded).size(), clientSize * scale());
         stopAllWindows();
     }
 
@@ -105,7 +105,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, face);
         TestProgram program;
-        TableWindow& table = program.forms.zarvo1.load();
+        TableWindow& table = program.windows.zarvo1.load();
         table.show();
         QVERIFY(QTest::qWaitForWindowExposed(&table));
         program.dice.scriptDice({3, 5});

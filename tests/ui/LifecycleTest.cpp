@@ -55,8 +55,8 @@ private slots:
     // 2000 ms.
     void splashShowsAtStart() {
         TestProgram program;
-        program.forms.start();
-        SplashWindow* splash = program.forms.Title.window();
+        program.windows.start();
+        SplashWindow* splash = program.windows.Title.window();
         QVERIFY(splash != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(splash));
         QCOMPARE(splash->windowTitle(), QStringLiteral("Zarvo"));
@@ -70,8 +70,8 @@ private slots:
         useCloseBox(splash);
         QCoreApplication::processEvents();
         QVERIFY(splash->isVisible());
-        QCOMPARE(program.forms.Title.window(), splash);
-        QVERIFY(program.forms.zarvo1.window() == nullptr);
+        QCOMPARE(program.windows.Title.window(), splash);
+        QVERIFY(program.windows.zarvo1.window() == nullptr);
         stopAllWindows();
     }
 
@@ -82,15 +82,16 @@ private slots:
         QElapsedTimer sinceStart;
         QStringList loadOrder;
         program.dice.onReseed = [&] {
-            const TableWindow* table = program.forms.zarvo1.window();
+            const TableWindow* table = program.windows.zarvo1.window();
             loadOrder << QStringLiteral("reseed, splash %1, money '%2'")
-                             .arg(program.forms.Title.window()->isVisible() ? "showing" : "hidden",
+                             .arg(program.windows.Title.window()->isVisible() ? "showing"
+                                                                              : "hidden",
                                   moneyShown(table));
         };
         sinceStart.start();
-        program.forms.start();
-        HideWatcher watcher(program.forms.Title.window(), [&] {
-            const TableWindow* table = program.forms.zarvo1.window();
+        program.windows.start();
+        HideWatcher watcher(program.windows.Title.window(), [&] {
+            const TableWindow* table = program.windows.zarvo1.window();
             loadOrder << QStringLiteral("splash hidden, table at %1,%2, money '%3'")
                              .arg(table->x())
                              .arg(table->y())
@@ -99,16 +100,16 @@ private slots:
 
         ModalScript script;
         script.step(
-            "the table shows", [&] { return isShowingActive(program.forms.zarvo1.window()); },
+            "the table shows", [&] { return isShowingActive(program.windows.zarvo1.window()); },
             [&] {
                 QVERIFY2(sinceStart.elapsed() >= 1800,
                          qPrintable(QString::number(sinceStart.elapsed())));
-                TableWindow* table = program.forms.zarvo1.window();
+                TableWindow* table = program.windows.zarvo1.window();
                 QCOMPARE(table->windowModality(), Qt::ApplicationModal);
                 QCOMPARE(loadOrder, QStringList({"reseed, splash showing, money ''",
                                                  "splash hidden, table at 247,262, money ''"}));
                 QCOMPARE(moneyShown(table), QStringLiteral("100"));
-                QVERIFY(!program.forms.Title.window()->isVisible());
+                QVERIFY(!program.windows.Title.window()->isVisible());
                 stopAllWindows();
             });
         QVERIFY(script.finish());
@@ -118,13 +119,14 @@ private slots:
     // fresh table with the bankroll 100, dice seeded afresh.
     void closedTableComesBackFreshAtNextTick() {
         TestProgram program(100ms);
-        program.forms.start();
+        program.windows.start();
         ModalScript script;
         TableWindow* first = nullptr;
         script.step(
-            "the first table shows", [&] { return isShowingActive(program.forms.zarvo1.window()); },
+            "the first table shows",
+            [&] { return isShowingActive(program.windows.zarvo1.window()); },
             [&] {
-                first = program.forms.zarvo1.window();
+                first = program.windows.zarvo1.window();
                 program.dice.scriptDice({1, 1});
                 auto& bet = control<QLineEdit>(*first, "bet");
                 bet.selectAll();
@@ -140,12 +142,12 @@ private slots:
                 useCloseBox(first);
             });
         script.step(
-            "no window shows", [&] { return program.forms.zarvo1.window() == nullptr; },
+            "no window shows", [&] { return program.windows.zarvo1.window() == nullptr; },
             [&] { QVERIFY(noWindowShows()); });
         script.step(
-            "a new table shows", [&] { return isShowingActive(program.forms.zarvo1.window()); },
+            "a new table shows", [&] { return isShowingActive(program.windows.zarvo1.window()); },
             [&] {
-                TableWindow* table = program.forms.zarvo1.window();
+                TableWindow* table = program.windows.zarvo1.window();
                 QCOMPARE(program.dice.reseeds, 2);
                 QCOMPARE(moneyShown(table), QStringLiteral("100"));
                 QCOMPARE(control<QLineEdit>(*table, "bet").text(), QStringLiteral("0"));
@@ -155,7 +157,7 @@ private slots:
                 for (const char* box : {"roll1", "roll2", "target1", "target2"}) {
                     QVERIFY2(control<ImageBox>(*table, box).picture().pixmap.isNull(), box);
                 }
-                QVERIFY(!program.forms.Title.window()->isVisible());
+                QVERIFY(!program.windows.Title.window()->isVisible());
                 stopAllWindows();
             });
         QVERIFY(script.finish());
@@ -164,12 +166,12 @@ private slots:
     // Ticks that fall due while the table is open are dropped: no second table, no splash.
     void openTableSeesNoFurtherTicks() {
         TestProgram program(20ms);
-        program.forms.start();
+        program.windows.start();
         ModalScript script;
         script.step(
-            "the table shows", [&] { return isShowingActive(program.forms.zarvo1.window()); },
+            "the table shows", [&] { return isShowingActive(program.windows.zarvo1.window()); },
             [&] {
-                TableWindow* table = program.forms.zarvo1.window();
+                TableWindow* table = program.windows.zarvo1.window();
                 // A tick that ran would show the table again inside a loop of its own.
                 const int loopLevel = QThread::currentThread()->loopLevel();
                 int deepestLoop = loopLevel;
@@ -180,9 +182,9 @@ private slots:
                 probe.start(5);
                 QTest::qWait(500);
                 QCOMPARE(deepestLoop, loopLevel);
-                QCOMPARE(program.forms.zarvo1.window(), table);
+                QCOMPARE(program.windows.zarvo1.window(), table);
                 QCOMPARE(program.dice.reseeds, 1);
-                QVERIFY(!program.forms.Title.window()->isVisible());
+                QVERIFY(!program.windows.Title.window()->isVisible());
                 QVERIFY(isShowingActive(table));
                 stopAllWindows();
             });

@@ -48,8 +48,8 @@ private slots:
 
     void splash() {
         TestProgram program(60s);
-        program.forms.start();
-        SplashWindow& splash = *program.forms.Title.window();
+        program.windows.start();
+        SplashWindow& splash = *program.windows.Title.window();
         QVERIFY(QTest::qWaitForWindowExposed(&splash));
         QCOMPARE(splash.geometry(), QRect(362, 284, 300, 200));
         QTRY_VERIFY(shows(splash, {24, 8}, "title.bmp"));
@@ -63,7 +63,7 @@ private slots:
     // large three too, whose box is a pixel smaller than the face.
     void tableDice() {
         TestProgram program;
-        TableWindow& table = program.forms.zarvo1.load();
+        TableWindow& table = program.windows.zarvo1.load();
         table.show();
         QVERIFY(QTest::qWaitForWindowExposed(&table));
         QCOMPARE(table.geometry(), QRect(359, 246, 307, 276));
@@ -81,7 +81,7 @@ private slots:
 
     void about() {
         TestProgram program;
-        TableWindow& table = program.forms.zarvo1.load();
+        TableWindow& table = program.windows.zarvo1.load();
         table.show();
         QVERIFY(QTest::qWaitForWindowExposed(&table));
 
@@ -89,12 +89,12 @@ private slots:
         script.step(
             "About is exposed",
             [&] {
-                const AboutDialog* about = program.forms.about.window();
+                const AboutDialog* about = program.windows.about.window();
                 return about != nullptr && about->windowHandle() != nullptr &&
                        about->windowHandle()->isExposed();
             },
             [&] {
-                const AboutDialog& about = *program.forms.about.window();
+                const AboutDialog& about = *program.windows.about.window();
                 QCOMPARE(about.geometry(), QRect(362, 264, 300, 241));
                 QTRY_VERIFY(shows(about, {24, 8}, "title.bmp"));
                 QVERIFY(shows(about, {64, 64}, "faces/bigthree.bmp"));

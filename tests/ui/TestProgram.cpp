@@ -9,11 +9,11 @@
 #include <QTest>
 
 TestProgram::TestProgram(std::chrono::milliseconds timer1Interval)
-    : forms(
+    : windows(
           dice, [this] { end(); }, timer1Interval) {}
 
 TableWindow& TestProgram::openTable() {
-    TableWindow& table = forms.zarvo1.load();
+    TableWindow& table = windows.zarvo1.load();
     table.show();
     if (!QTest::qWaitForWindowActive(&table)) {
         QTest::qFail("the table did not become active", __FILE__, __LINE__);
@@ -21,17 +21,17 @@ TableWindow& TestProgram::openTable() {
     return table;
 }
 
-FormWindow& TestProgram::load(const QString& name) {
+ProgramWindow& TestProgram::load(const QString& name) {
     if (name == u"Title") {
-        return forms.Title.load();
+        return windows.Title.load();
     }
     if (name == u"zarvo1") {
-        return forms.zarvo1.load();
+        return windows.zarvo1.load();
     }
     if (name == u"about") {
-        return forms.about.load();
+        return windows.about.load();
     }
-    return forms.quit.load();
+    return windows.quit.load();
 }
 
 bool isShowingActive(const QWidget* window) {

@@ -2,7 +2,7 @@
 
 #include "ScriptedRandomSource.h"
 #include "UiDriver.h"
-#include "ui/Forms.h"
+#include "ui/ProgramWindows.h"
 
 #include <QWidget>
 #include <chrono>
@@ -19,11 +19,11 @@ public:
     TableWindow& openTable();
 
     // The window the program knows by this name (Title, zarvo1, about or quit), loaded.
-    FormWindow& load(const QString& name);
+    ProgramWindow& load(const QString& name);
 
     ScriptedRandomSource dice;
     ProgramEndRecorder end;
-    Forms forms;
+    ProgramWindows windows;
 };
 
 // The control the program knows by this name; a missing one ends the test run.

@@ -43,14 +43,14 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QSize, clientSize);
         TestProgram program;
-        FormWindow& form = program.load(window);
-        QCOMPARE(form.objectName(), window);
-        QCOMPARE(form.windowTitle(), caption);
-        QCOMPARE(form.minimumSize(), clientSize);
-        QCOMPARE(form.maximumSize(), clientSize);
-        QCOMPARE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint), window == u"zarvo1");
-        QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        QVERIFY(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        ProgramWindow& loaded = program.load(window);
+        QCOMPARE(loaded.objectName(), window);
+        QCOMPARE(loaded.windowTitle(), caption);
+        QCOMPARE(loaded.minimumSize(), clientSize);
+        QCOMPARE(loaded.maximumSize(), clientSize);
+        QCOMPARE(loaded.windowFlags().testFlag(Qt::WindowMinimizeButtonHint), window == u"zarvo1");
+        QVERIFY(!loaded.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(loaded.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     }
 
     void captionsFitTheirLabels_data() { windows_data(); }
@@ -73,15 +73,15 @@ private slots:
     void shownControlsStayInside() {
         QFETCH(QString, window);
         TestProgram program;
-        FormWindow& form = program.load(window);
-        for (const auto& [control, place] : shownControls(form)) {
-            QVERIFY2(form.rect().contains(place), qPrintable(control->objectName()));
+        ProgramWindow& loaded = program.load(window);
+        for (const auto& [control, place] : shownControls(loaded)) {
+            QVERIFY2(loaded.rect().contains(place), qPrintable(control->objectName()));
         }
     }
 
     void tableControlsDoNotOverlap() {
         TestProgram program;
-        const auto shown = shownControls(program.forms.zarvo1.load());
+        const auto shown = shownControls(program.windows.zarvo1.load());
         for (qsizetype i = 0; i < shown.size(); ++i) {
             for (qsizetype j = i + 1; j < shown.size(); ++j) {
                 QVERIFY2(!shown[i].second.intersects(shown[j].second),

@@ -1,19 +1,19 @@
-#include "ui/FormTimer.h"
+#include "ui/TickTimer.h"
 
 #include <QScopedValueRollback>
 
-FormTimer::FormTimer(QObject* parent, const char* name, std::chrono::milliseconds interval,
+TickTimer::TickTimer(QObject* parent, const char* name, std::chrono::milliseconds interval,
                      std::function<void()> handler)
     : QTimer(parent), m_handler(std::move(handler)) {
     setObjectName(QString::fromLatin1(name));
     setInterval(interval);
     // A coarse timer may fire up to 5 % late: 100 ms of the splash's 2000.
     setTimerType(Qt::PreciseTimer);
-    connect(this, &QTimer::timeout, this, &FormTimer::tick);
+    connect(this, &QTimer::timeout, this, &TickTimer::tick);
     start();
 }
 
-void FormTimer::tick() {
+void TickTimer::tick() {
     if (m_handlerRunning) {
         return;
     }

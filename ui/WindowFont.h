@@ -5,6 +5,6 @@
 // The windows' font: MS Sans Serif where it exists, else Liberation Sans. Liberation Sans runs
 // wider than MS Sans Serif, so the windows use it a half point smaller than MS Sans Serif's
 // 8 points, which keeps every caption inside the width it was laid out for.
-QFont formFont(double pointSize);
+QFont windowFont(double pointSize);
 
-inline constexpr double defaultFormPointSize = 7.5;
+inline constexpr double defaultWindowPointSize = 7.5;

@@ -4,14 +4,15 @@
 
 class QPushButton;
 
-// One of the program's windows. Made by its FormSlot (loaded), it stays loaded while hidden and
-// is discarded (unloaded) by its close box, which runs no program code. The client size is
+// One of the program's windows. Made by its WindowSlot (loaded), it stays loaded while hidden
+// and is discarded (unloaded) by its close box, which runs no program code. The client size is
 // fixed; Esc does nothing.
-class FormWindow : public QWidget {
+class ProgramWindow : public QWidget {
     Q_OBJECT
 
 public:
-    FormWindow(const char* name, const QString& caption, QSize clientSize, Qt::WindowFlags flags);
+    ProgramWindow(const char* name, const QString& caption, QSize clientSize,
+                  Qt::WindowFlags flags);
 
     // The Load event: runs once, after the window is made and before it first shows.
     virtual void loadEvent();

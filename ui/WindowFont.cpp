@@ -1,8 +1,8 @@
-#include "ui/FormFont.h"
+#include "ui/WindowFont.h"
 
 #include <QStringList>
 
-QFont formFont(double pointSize) {
+QFont windowFont(double pointSize) {
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
     font.setStyleHint(QFont::SansSerif);

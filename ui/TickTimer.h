@@ -7,9 +7,9 @@
 // A repeating timer that drops a tick falling due while the handler of an earlier tick still
 // runs, such as a handler waiting for the modal window it showed. Qt's event dispatchers
 // happen to hold such a timer back as well; the guard makes the rule ours rather than theirs.
-class FormTimer : public QTimer {
+class TickTimer : public QTimer {
 public:
-    FormTimer(QObject* parent, const char* name, std::chrono::milliseconds interval,
+    TickTimer(QObject* parent, const char* name, std::chrono::milliseconds interval,
               std::function<void()> handler);
 
 private:

@@ -1,7 +1,7 @@
-#include "ui/FormWindow.h"
+#include "ui/ProgramWindow.h"
 
-#include "ui/FormFont.h"
 #include "ui/Twips.h"
+#include "ui/WindowFont.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -9,21 +9,21 @@
 #include <QPushButton>
 #include <QScreen>
 
-FormWindow::FormWindow(const char* name, const QString& caption, QSize clientSize,
-                       Qt::WindowFlags flags)
+ProgramWindow::ProgramWindow(const char* name, const QString& caption, QSize clientSize,
+                             Qt::WindowFlags flags)
     : QWidget(nullptr,
               flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
     setFixedSize(clientSize);
-    setFont(formFont(defaultFormPointSize));
+    setFont(windowFont(defaultWindowPointSize));
 }
 
-void FormWindow::loadEvent() {
+void ProgramWindow::loadEvent() {
     centre();
 }
 
-void FormWindow::centre() {
+void ProgramWindow::centre() {
     const QRect screenArea = screen()->geometry();
     // Before the first show the window system has not told us the frame, so the outer size is
     // the client size then.
@@ -33,29 +33,29 @@ void FormWindow::centre() {
     move(screenArea.topLeft() + QPoint(twipsToPixels(left), twipsToPixels(top)));
 }
 
-void FormWindow::showModal() {
+void ProgramWindow::showModal() {
     setWindowModality(Qt::ApplicationModal);
     show();
     QEventLoop loop;
-    connect(this, &FormWindow::hidden, &loop, &QEventLoop::quit);
+    connect(this, &ProgramWindow::hidden, &loop, &QEventLoop::quit);
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
-void FormWindow::setDefaultButton(QPushButton* button) {
+void ProgramWindow::setDefaultButton(QPushButton* button) {
     // The default button must not hand its default look to whichever button gets the focus.
     button->setAutoDefault(false);
     button->setDefault(true);
     m_defaultButton = button;
 }
 
-void FormWindow::closeEvent(QCloseEvent* event) {
+void ProgramWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     emit unloaded();
     deleteLater();
 }
 
-void FormWindow::hideEvent(QHideEvent* event) {
+void ProgramWindow::hideEvent(QHideEvent* event) {
     // A minimized window gets a spontaneous hide but is still showing.
     if (!event->spontaneous()) {
         emit hidden();
@@ -63,7 +63,7 @@ void FormWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
-void FormWindow::keyPressEvent(QKeyEvent* event) {
+void ProgramWindow::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && m_defaultButton != nullptr && m_defaultButton->isEnabled()) {
         m_defaultButton->click();

@@ -1,0 +1,62 @@
+#include "ui/ProgramWindows.h"
+
+#include "ui/AboutDialog.h"
+#include "ui/AccessibleRoles.h"
+#include "ui/QuitDialog.h"
+#include "ui/SplashWindow.h"
+#include "ui/TableWindow.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+// Direct, so that a modal show runs inside the handler that asked for it: the splash's tick
+// guard then sees the tick as running for as long as the table is open, and the table's Load
+// event hides the splash between its own steps.
+template <typename Sender, typename Signal, typename Action>
+void on(Sender* sender, Signal signal, Action action) {
+    QObject::connect(sender, signal, sender, std::move(action), Qt::DirectConnection);
+}
+
+} // namespace
+
+ProgramWindows::ProgramWindows(RandomSource& random, EndProgram endProgram,
+                               std::chrono::milliseconds timer1Interval)
+    : Title([this] { return makeTitle(); }), zarvo1([this] { return makeZarvo1(); }),
+      about([] { return new AboutDialog(); }), quit([this] { return makeQuit(); }),
+      m_random(random), m_endProgram(std::move(endProgram)), m_timer1Interval(timer1Interval) {
+    // The hidden splash keeps the program running after the table is closed: no window showing
+    // is no reason to quit.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    installAccessibleRoles();
+}
+
+ProgramWindows::~ProgramWindows() = default;
+
+void ProgramWindows::start() {
+    Title.load().show();
+}
+
+// Each window is connected as it is loaded, before its Load event runs; the About dialog
+// asks for nothing.
+
+SplashWindow* ProgramWindows::makeTitle() {
+    auto* splash = new SplashWindow(m_timer1Interval);
+    on(splash, &SplashWindow::timer1Ticked, [this] { zarvo1.showModal(); });
+    return splash;
+}
+
+TableWindow* ProgramWindows::makeZarvo1() {
+    auto* table = new TableWindow(m_random);
+    on(table, &TableWindow::splashHideRequested, [this] { Title.hide(); });
+    on(table, &TableWindow::aboutRequested, [this] { about.showModal(); });
+    on(table, &TableWindow::quitRequested, [this] { quit.showModal(); });
+    on(table, &TableWindow::programEndRequested, [this] { m_endProgram(); });
+    return table;
+}
+
+QuitDialog* ProgramWindows::makeQuit() {
+    auto* dialog = new QuitDialog();
+    on(dialog, &QuitDialog::programEndRequested, [this] { m_endProgram(); });
+    return dialog;
+}
