@@ -6,12 +6,12 @@
 
 #include <array>
 
-class RandomSource;
 class ImageBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class RandomSource;
 
 // `zarvo1`, the table the game is played on. Its controls only show the game and pass the
 // player's presses and typing on to the Table.
