@@ -1,11 +1,7 @@
 #include "ScriptedGames.h"
 
-#include "ui/TableWindow.h"
+#include "TableDriver.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -34,40 +30,29 @@ const std::vector<ScriptedGame>& scriptedGames() {
     return games;
 }
 
-void playScriptedGame(TestProgram& program, QWidget& table, const ScriptedGame& game,
+void playScriptedGame(TestProgram& program, QWidget& window, const ScriptedGame& game,
                       int bankrollBefore) {
-    auto& bet = control<QLineEdit>(table, "bet");
-    click(&bet);
-    bet.selectAll();
-    typeText(game.bet);
-    QCOMPARE(bet.text(), game.bet);
-    click(&control(table, game.side));
-    QVERIFY(control<QRadioButton>(table, game.side).isChecked());
-
     for (const int value : game.dice) {
         program.dice.scriptDice({value});
     }
     const int drawsBefore = program.dice.draws;
-    const auto& info = control<QLabel>(table, "info");
-    std::size_t presses = 0;
-    do {
-        click(&control(table, "roolincom"));
+    TableDriver table(window);
+    table.playBet(game.bet, game.side);
+    std::size_t presses = 1;
+    while (table.message().isEmpty() && presses < pressLimit) {
+        table.rollDice();
         ++presses;
-    } while (info.text().isEmpty() && presses < pressLimit);
+    }
 
-    QCOMPARE(info.text(), game.message);
     QCOMPARE(presses * 2, game.dice.size());
     QCOMPARE(static_cast<std::size_t>(program.dice.draws - drawsBefore), game.dice.size());
-    QCOMPARE(control<QLabel>(table, "moneyvarlbl").text(),
-             QString::number(bankrollBefore + game.bankrollChange));
-    QCOMPARE(bet.text(), QStringLiteral("0"));
-    QVERIFY(!control<QRadioButton>(table, "passbut").isChecked());
-    QVERIFY(!control<QRadioButton>(table, "dontbut").isChecked());
-}
-
-int loadedTables() {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    return static_cast<int>(std::count_if(windows.begin(), windows.end(), [](QWidget* window) {
-        return qobject_cast<TableWindow*>(window) != nullptr;
-    }));
+    // The large dice show the last roll, the small ones the come-out.
+    const std::size_t last = game.dice.size() - 2;
+    const TableView settled{QString::number(bankrollBefore + game.bankrollChange),
+                            game.message,
+                            QStringLiteral("0"),
+                            false,
+                            false,
+                            {game.dice[last], game.dice[last + 1], game.dice[0], game.dice[1]}};
+    QCOMPARE(table.view(), settled);
 }

@@ -23,8 +23,5 @@ const std::vector<ScriptedGame>& scriptedGames();
 
 // Plays the game as the player does, pressing Roll Dice until the game is settled, and checks
 // the decision and that the bankroll shown went from bankrollBefore by the game's change.
-void playScriptedGame(TestProgram& program, QWidget& table, const ScriptedGame& game,
+void playScriptedGame(TestProgram& program, QWidget& window, const ScriptedGame& game,
                       int bankrollBefore);
-
-// Tables loaded now, whether showing or not: more than one would mean a tick opened a second.
-int loadedTables();

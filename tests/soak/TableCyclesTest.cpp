@@ -1,11 +1,10 @@
 #include "ModalScript.h"
 #include "ScriptedGames.h"
+#include "TableDriver.h"
 #include "TestProgram.h"
 #include "ui/SplashWindow.h"
 #include "ui/TableWindow.h"
 
-#include <QApplication>
-#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QThread>
@@ -32,11 +31,6 @@ protected:
         return false;
     }
 };
-
-bool anyWindowShows() {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); });
-}
 
 } // namespace
 
@@ -81,7 +75,7 @@ private slots:
                         QCOMPARE(QThread::currentThread()->loopLevel(), tableLoopLevel);
                     }
                     tableLoopLevel = QThread::currentThread()->loopLevel();
-                    QCOMPARE(control<QLabel>(*table, "moneyvarlbl").text(), QStringLiteral("100"));
+                    QCOMPARE(TableDriver(*table).bankroll(), QStringLiteral("100"));
 
                     int bankroll = 100;
                     for (int game = 0; game < gamesPerTable; ++game) {

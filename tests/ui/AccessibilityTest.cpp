@@ -1,8 +1,8 @@
+#include "TableDriver.h"
 #include "TestProgram.h"
 #include "ui/TableWindow.h"
 
 #include <QAccessible>
-#include <QLineEdit>
 #include <QTest>
 
 // What assistive technology learns of the windows: every control's role and name, and the
@@ -24,11 +24,10 @@ QString nameOf(QWidget& window, const char* control) {
     return accessible(window, QString::fromLatin1(control))->text(QAccessible::Name);
 }
 
-void rollOnPass(TestProgram& program, QWidget& table, std::initializer_list<int> dice) {
-    program.dice.scriptDice(dice);
-    control<QLineEdit>(table, "bet").setText(QStringLiteral("10"));
-    click(&control(table, "passbut"));
-    click(&control(table, "roolincom"));
+// roll1, roll2, target1, target2
+QStringList diceNames(QWidget& table) {
+    return {nameOf(table, "roll1"), nameOf(table, "roll2"), nameOf(table, "target1"),
+            nameOf(table, "target2")};
 }
 
 } // namespace
@@ -106,19 +105,14 @@ private slots:
     // roll of 6 and 4.
     void diceReadAsTheirValues() {
         TestProgram program;
-        TableWindow& table = program.openTable();
-        rollOnPass(program, table, {5, 3});
-        QCOMPARE(nameOf(table, "roll1"), QStringLiteral("five"));
-        QCOMPARE(nameOf(table, "roll2"), QStringLiteral("three"));
-        QCOMPARE(nameOf(table, "target1"), QStringLiteral("five"));
-        QCOMPARE(nameOf(table, "target2"), QStringLiteral("three"));
+        TableDriver table(program.openTable());
+        program.dice.scriptDice({5, 3});
+        table.playBet(QStringLiteral("10"), "passbut");
+        QCOMPARE(diceNames(table.window()), QStringList({"five", "three", "five", "three"}));
 
         program.dice.scriptDice({6, 4});
-        click(&control(table, "roolincom"));
-        QCOMPARE(nameOf(table, "roll1"), QStringLiteral("six"));
-        QCOMPARE(nameOf(table, "roll2"), QStringLiteral("four"));
-        QCOMPARE(nameOf(table, "target1"), QStringLiteral("five"));
-        QCOMPARE(nameOf(table, "target2"), QStringLiteral("three"));
+        table.rollDice();
+        QCOMPARE(diceNames(table.window()), QStringList({"six", "four", "five", "three"}));
     }
 
     void changedCaptionsAreRead_data() {
@@ -139,9 +133,10 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, nameAfter);
         TestProgram program;
-        TableWindow& table = program.openTable();
-        rollOnPass(program, table, {3, 4});
-        QCOMPARE(nameOf(table, qPrintable(control)), nameAfter);
+        TableDriver table(program.openTable());
+        program.dice.scriptDice({3, 4});
+        table.playBet(QStringLiteral("10"), "passbut");
+        QCOMPARE(nameOf(table.window(), qPrintable(control)), nameAfter);
     }
 };
 

@@ -1,58 +1,25 @@
 #include "ModalScript.h"
+#include "TableDriver.h"
 #include "TestProgram.h"
-#include "ui/AboutDialog.h"
 #include "ui/Credit.h"
-#include "ui/ImageBox.h"
 #include "ui/QuitDialog.h"
 #include "ui/TableWindow.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QTest>
 #include <QTextLayout>
 
 namespace {
 
-ProgramWindow* loadedDialog(TestProgram& program, const QString& name) {
-    if (name == u"about") {
-        return program.windows.about.window();
-    }
-    return program.windows.quit.window();
-}
-
 const char* openerOf(const QString& dialog) {
     return dialog == u"about" ? "aboutcom" : "closecom";
 }
 
-// What a dialog must leave untouched on the table.
-struct TableSnapshot {
-    QString bankroll;
-    QString bet;
-    bool pass;
-    QString info;
-    QImage roll1;
-
-    explicit TableSnapshot(const QWidget& table)
-        : bankroll(control<QLabel>(table, "moneyvarlbl").text()),
-          bet(control<QLineEdit>(table, "bet").text()),
-          pass(control<QRadioButton>(table, "passbut").isChecked()),
-          info(control<QLabel>(table, "info").text()),
-          roll1(control<ImageBox>(table, "roll1").picture().pixmap.toImage()) {}
-
-    bool operator==(const TableSnapshot&) const = default;
-};
-
 // A game with its point set: bet 20 on pass, come-out 2 and 2.
-void startGame(TestProgram& program, QWidget& table) {
+void startGame(TestProgram& program, TableDriver& table) {
     program.dice.scriptDice({2, 2});
-    auto& bet = control<QLineEdit>(table, "bet");
-    bet.setFocus();
-    bet.selectAll();
-    typeText(QStringLiteral("20"));
-    click(&control(table, "passbut"));
-    click(&control(table, "roolincom"));
+    table.playBet(QStringLiteral("20"), "passbut");
 }
 
 // The label's lines as Qt wraps its text, without the spaces at either end.
@@ -108,17 +75,17 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(QString, focusAfterTab);
         TestProgram program;
-        TableWindow& table = program.openTable();
+        TableDriver table(program.openTable());
         startGame(program, table);
-        const TableSnapshot before(table);
+        const TableView before = table.view();
         const QPoint dragged(40, 50);
 
         ModalScript script;
         ProgramWindow* first = nullptr;
         script.step(
-            "the dialog shows", [&] { return isShowingActive(loadedDialog(program, dialog)); },
+            "the dialog shows", [&] { return isShowingActive(program.window(dialog)); },
             [&] {
-                first = loadedDialog(program, dialog);
+                first = program.window(dialog);
                 QCOMPARE(first->pos(), centred);
                 QCOMPARE(QApplication::focusWidget()->objectName(), focus);
                 pressKey(Qt::Key_Tab);
@@ -130,21 +97,20 @@ private slots:
                     click(&control(*first, qPrintable(dismiss)));
                 }
             });
-        click(&control(table, openerOf(dialog)));
+        click(&control(table.window(), openerOf(dialog)));
         QVERIFY(script.finish());
-        QVERIFY(TableSnapshot(table) == before);
-        QCOMPARE(loadedDialog(program, dialog) == nullptr, dismiss.isEmpty());
+        QCOMPARE(table.view(), before);
+        QCOMPARE(program.window(dialog) == nullptr, dismiss.isEmpty());
 
         script.step(
-            "the dialog shows again",
-            [&] { return isShowingActive(loadedDialog(program, dialog)); },
+            "the dialog shows again", [&] { return isShowingActive(program.window(dialog)); },
             [&] {
-                ProgramWindow* again = loadedDialog(program, dialog);
+                ProgramWindow* again = program.window(dialog);
                 QCOMPARE(again == first, !dismiss.isEmpty());
                 QCOMPARE(again->pos(), dismiss.isEmpty() ? centred : dragged);
                 useCloseBox(again);
             });
-        click(&control(table, openerOf(dialog)));
+        click(&control(table.window(), openerOf(dialog)));
         QVERIFY(script.finish());
         QCOMPARE(program.end.calls, 0);
     }
@@ -188,12 +154,12 @@ private slots:
         TableWindow& table = program.openTable();
         ModalScript script;
         script.step(
-            "the dialog shows", [&] { return isShowingActive(loadedDialog(program, dialog)); },
+            "the dialog shows", [&] { return isShowingActive(program.window(dialog)); },
             [&] {
                 pressKey(Qt::Key_Escape);
                 QCoreApplication::processEvents();
-                QVERIFY(loadedDialog(program, dialog)->isVisible());
-                loadedDialog(program, dialog)->hide();
+                QVERIFY(program.window(dialog)->isVisible());
+                program.window(dialog)->hide();
             });
         click(&control(table, openerOf(dialog)));
         QVERIFY(script.finish());
@@ -206,21 +172,21 @@ private slots:
     void tableTakesNoInputWhileDialogShows() {
         QFETCH(QString, dialog);
         TestProgram program;
-        TableWindow& table = program.openTable();
+        TableDriver table(program.openTable());
         startGame(program, table);
         const int drawsBefore = program.dice.draws;
         ModalScript script;
         script.step(
-            "the dialog shows", [&] { return isShowingActive(loadedDialog(program, dialog)); },
+            "the dialog shows", [&] { return isShowingActive(program.window(dialog)); },
             [&] {
-                click(&control(table, "roolincom"));
-                click(&control(table, "dontbut"));
+                table.rollDice();
+                table.chooseSide("dontbut");
                 QCOMPARE(program.dice.draws, drawsBefore);
-                QVERIFY(!control<QRadioButton>(table, "dontbut").isChecked());
-                QVERIFY(loadedDialog(program, dialog)->isVisible());
-                loadedDialog(program, dialog)->hide();
+                QVERIFY(!table.isSelected("dontbut"));
+                QVERIFY(program.window(dialog)->isVisible());
+                program.window(dialog)->hide();
             });
-        click(&control(table, openerOf(dialog)));
+        click(&control(table.window(), openerOf(dialog)));
         QVERIFY(script.finish());
     }
 
@@ -240,12 +206,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QStringList, lines);
         TestProgram program;
-        if (dialog == u"about") {
-            program.windows.about.load();
-        } else {
-            program.windows.quit.load();
-        }
-        const auto& text = control<QLabel>(*loadedDialog(program, dialog), qPrintable(label));
+        const auto& text = control<QLabel>(program.load(dialog), qPrintable(label));
         QCOMPARE(wrappedLines(text), lines);
         QVERIFY(QFontMetrics(text.font()).lineSpacing() * lines.size() <= text.height());
     }

@@ -1,7 +1,7 @@
+#include "TableDriver.h"
 #include "TestProgram.h"
 #include "ui/TableWindow.h"
 
-#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 
@@ -105,13 +105,9 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, face);
         TestProgram program;
-        TableWindow& table = program.windows.zarvo1.load();
-        table.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        TableWindow& table = program.openTable();
         program.dice.scriptDice({3, 5});
-        control<QLineEdit>(table, "bet").setText(QStringLiteral("10"));
-        click(&control(table, "passbut"));
-        click(&control(table, "roolincom"));
+        TableDriver(table).playBet(QStringLiteral("10"), "passbut");
         QTRY_COMPARE(firstDifference(table, box, face), QString());
         stopAllWindows();
     }

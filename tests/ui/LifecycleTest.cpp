@@ -1,14 +1,10 @@
 #include "ModalScript.h"
+#include "TableDriver.h"
 #include "TestProgram.h"
-#include "ui/ImageBox.h"
 #include "ui/SplashWindow.h"
 #include "ui/TableWindow.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -35,15 +31,6 @@ protected:
 private:
     std::function<void()> m_onHide;
 };
-
-bool noWindowShows() {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); });
-}
-
-QString moneyShown(const TableWindow* table) {
-    return control<QLabel>(*table, "moneyvarlbl").text();
-}
 
 } // namespace
 
@@ -82,20 +69,20 @@ private slots:
         QElapsedTimer sinceStart;
         QStringList loadOrder;
         program.dice.onReseed = [&] {
-            const TableWindow* table = program.windows.zarvo1.window();
+            TableWindow* table = program.windows.zarvo1.window();
             loadOrder << QStringLiteral("reseed, splash %1, money '%2'")
                              .arg(program.windows.Title.window()->isVisible() ? "showing"
                                                                               : "hidden",
-                                  moneyShown(table));
+                                  TableDriver(*table).bankroll());
         };
         sinceStart.start();
         program.windows.start();
         HideWatcher watcher(program.windows.Title.window(), [&] {
-            const TableWindow* table = program.windows.zarvo1.window();
+            TableWindow* table = program.windows.zarvo1.window();
             loadOrder << QStringLiteral("splash hidden, table at %1,%2, money '%3'")
                              .arg(table->x())
                              .arg(table->y())
-                             .arg(moneyShown(table));
+                             .arg(TableDriver(*table).bankroll());
         });
 
         ModalScript script;
@@ -108,7 +95,7 @@ private slots:
                 QCOMPARE(table->windowModality(), Qt::ApplicationModal);
                 QCOMPARE(loadOrder, QStringList({"reseed, splash showing, money ''",
                                                  "splash hidden, table at 247,262, money ''"}));
-                QCOMPARE(moneyShown(table), QStringLiteral("100"));
+                QCOMPARE(TableDriver(*table).bankroll(), QStringLiteral("100"));
                 QVERIFY(!program.windows.Title.window()->isVisible());
                 stopAllWindows();
             });
@@ -121,42 +108,26 @@ private slots:
         TestProgram program(100ms);
         program.windows.start();
         ModalScript script;
-        TableWindow* first = nullptr;
         script.step(
             "the first table shows",
             [&] { return isShowingActive(program.windows.zarvo1.window()); },
             [&] {
-                first = program.windows.zarvo1.window();
+                TableDriver table(*program.windows.zarvo1.window());
                 program.dice.scriptDice({1, 1});
-                auto& bet = control<QLineEdit>(*first, "bet");
-                bet.selectAll();
-                typeText(QStringLiteral("40"));
-                click(&control(*first, "passbut"));
-                click(&control(*first, "roolincom"));
-                QCOMPARE(moneyShown(first), QStringLiteral("60"));
+                table.playBet(QStringLiteral("40"), "passbut");
+                QCOMPARE(table.bankroll(), QStringLiteral("60"));
                 program.dice.scriptDice({2, 2});
-                bet.selectAll();
-                typeText(QStringLiteral("20"));
-                click(&control(*first, "dontbut"));
-                click(&control(*first, "roolincom"));
-                useCloseBox(first);
+                table.playBet(QStringLiteral("20"), "dontbut");
+                useCloseBox(&table.window());
             });
         script.step(
             "no window shows", [&] { return program.windows.zarvo1.window() == nullptr; },
-            [&] { QVERIFY(noWindowShows()); });
+            [&] { QVERIFY(!anyWindowShows()); });
         script.step(
             "a new table shows", [&] { return isShowingActive(program.windows.zarvo1.window()); },
             [&] {
-                TableWindow* table = program.windows.zarvo1.window();
                 QCOMPARE(program.dice.reseeds, 2);
-                QCOMPARE(moneyShown(table), QStringLiteral("100"));
-                QCOMPARE(control<QLineEdit>(*table, "bet").text(), QStringLiteral("0"));
-                QVERIFY(!control<QRadioButton>(*table, "passbut").isChecked());
-                QVERIFY(!control<QRadioButton>(*table, "dontbut").isChecked());
-                QCOMPARE(control<QLabel>(*table, "info").text(), QString());
-                for (const char* box : {"roll1", "roll2", "target1", "target2"}) {
-                    QVERIFY2(control<ImageBox>(*table, box).picture().pixmap.isNull(), box);
-                }
+                QCOMPARE(TableDriver(*program.windows.zarvo1.window()).view(), freshTable);
                 QVERIFY(!program.windows.Title.window()->isVisible());
                 stopAllWindows();
             });

@@ -1,10 +1,10 @@
 #include "ModalScript.h"
+#include "TableDriver.h"
 #include "TestProgram.h"
 #include "ui/AboutDialog.h"
 #include "ui/SplashWindow.h"
 #include "ui/TableWindow.h"
 
-#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 
@@ -63,15 +63,11 @@ private slots:
     // large three too, whose box is a pixel smaller than the face.
     void tableDice() {
         TestProgram program;
-        TableWindow& table = program.windows.zarvo1.load();
-        table.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        TableWindow& table = program.openTable();
         QCOMPARE(table.geometry(), QRect(359, 246, 307, 276));
 
         program.dice.scriptDice({3, 5});
-        control<QLineEdit>(table, "bet").setText(QStringLiteral("10"));
-        click(&control(table, "passbut"));
-        click(&control(table, "roolincom"));
+        TableDriver(table).playBet(QStringLiteral("10"), "passbut");
         QTRY_VERIFY(shows(table, {136, 192}, "faces/bigthree.bmp"));
         QVERIFY(shows(table, {224, 192}, "faces/bigfive.bmp"));
         QVERIFY(shows(table, {24, 40}, "faces/threedie.bmp"));

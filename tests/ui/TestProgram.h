@@ -20,6 +20,8 @@ public:
 
     // The window the program knows by this name (Title, zarvo1, about or quit), loaded.
     ProgramWindow& load(const QString& name);
+    // The same window if it is loaded, or nullptr.
+    ProgramWindow* window(const QString& name) const;
 
     ScriptedRandomSource dice;
     ProgramEndRecorder end;
@@ -37,3 +39,8 @@ template <typename Control = QWidget> Control& control(const QWidget& window, co
 
 // The window shows and has the keyboard, so the player's keys reach it.
 bool isShowingActive(const QWidget* window);
+
+bool anyWindowShows();
+
+// Tables loaded now, whether showing or not: more than one would mean a tick opened a second.
+int loadedTables();
