@@ -34,25 +34,30 @@ jobs=$(nproc)
 install_missing_packages
 
 if [ "$mode" = play ]; then
-    cmake --preset release -DZARVO_BUILD_TESTS=OFF >/dev/null
-    cmake --build --preset release -j "$jobs"
-    exec build/release/ui/zarvo
+    cmake --preset play >/dev/null
+    cmake --build --preset play -j "$jobs"
+    exec build/play/ui/zarvo
 fi
 
+# The statistics play millions of games; they run once, in the optimised release build.
 echo "== Debug build: unit, window, screen, accessibility and package tests"
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"
-ctest --preset debug -j "$jobs"
+ctest --preset debug -j "$jobs" -LE stats
 
-echo "== Sanitizer build: the whole suite with address, undefined-behaviour and leak checks"
+echo "== Sanitizer build: the same suite with address, undefined-behaviour and leak checks"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs" -LE stats
+
+echo "== Release build: the statistics of the dice and the odds"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs"
+ctest --preset release -j "$jobs" -L stats
 
 echo "== Fuzzing the bet texts and the table"
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZARVO_FUZZ=ON -DZARVO_BUILD_TESTS=OFF -DZARVO_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build build/fuzz -j "$jobs" --target zarvo_fuzz_decimal zarvo_fuzz_table
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
 for target in decimal table; do
     # New inputs go to the build tree, so the committed seed corpus is only read; a crash
     # is written next to them and fails this step.

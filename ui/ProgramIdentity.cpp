@@ -1,9 +1,11 @@
 #include "ui/ProgramIdentity.h"
 
+#include "ui/ProgramIdentityValues.h"
+
 #include <QGuiApplication>
 
 void setProgramIdentity() {
-    QCoreApplication::setApplicationName(QStringLiteral("Zarvo"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Zarvo"));
+    QCoreApplication::setApplicationName(QLatin1String(programName));
+    QCoreApplication::setApplicationVersion(QLatin1String(programVersionText));
+    QGuiApplication::setDesktopFileName(QLatin1String(programAppId));
 }

@@ -57,15 +57,18 @@ TEST(VersionRecord, FirstIconIsTheProgramIcon) {
     }
 }
 
-// File and product version 1.0.0.0 in the fixed part of the record.
-TEST(VersionRecord, FixedVersionsAreOneZeroZeroZero) {
+// File and product version are the project's major.minor.patch and 0, each part in 16 bits of the
+// fixed part of the record.
+TEST(VersionRecord, FixedVersionsAreTheProjectVersion) {
     ASSERT_EQ(versionInfo().key, "VS_VERSION_INFO");
     const ByteReader fixed(versionInfo().value);
+    const std::uint32_t majorMinor = ZARVO_VERSION_MAJOR << 16 | ZARVO_VERSION_MINOR;
+    const std::uint32_t patchAndZero = ZARVO_VERSION_PATCH << 16;
     EXPECT_EQ(fixed.u32(0), 0xFEEF04BDu) << "VS_FIXEDFILEINFO signature";
-    EXPECT_EQ(fixed.u32(8), 0x00010000u) << "file version 1.0";
-    EXPECT_EQ(fixed.u32(12), 0u) << "file version .0.0";
-    EXPECT_EQ(fixed.u32(16), 0x00010000u) << "product version 1.0";
-    EXPECT_EQ(fixed.u32(20), 0u) << "product version .0.0";
+    EXPECT_EQ(fixed.u32(8), majorMinor) << "file version major.minor";
+    EXPECT_EQ(fixed.u32(12), patchAndZero) << "file version patch.0";
+    EXPECT_EQ(fixed.u32(16), majorMinor) << "product version major.minor";
+    EXPECT_EQ(fixed.u32(20), patchAndZero) << "product version patch.0";
 }
 
 // US English in the Unicode code page: 0x0409 and 1200.
@@ -90,10 +93,16 @@ TEST_P(VersionText, IsInTheUsEnglishTable) {
     EXPECT_EQ(value.text, GetParam().text);
 }
 
+// The record's form of the version: major.minor with two digits of minor, 1.0.0 as "1.00".
+std::string versionText() {
+    return std::to_string(ZARVO_VERSION_MAJOR) + (ZARVO_VERSION_MINOR < 10 ? ".0" : ".") +
+           std::to_string(ZARVO_VERSION_MINOR);
+}
+
 INSTANTIATE_TEST_SUITE_P(Texts, VersionText,
-                         testing::Values(TextRow{"FileVersion", "1.00"},
-                                         TextRow{"ProductVersion", "1.00"},
-                                         TextRow{"ProductName", "Zarvo"},
+                         testing::Values(TextRow{"FileVersion", versionText()},
+                                         TextRow{"ProductVersion", versionText()},
+                                         TextRow{"ProductName", ZARVO_PROGRAM_NAME},
                                          TextRow{"InternalName", "zarvo"},
                                          TextRow{"OriginalFilename", "zarvo.exe"}),
                          RowName{});

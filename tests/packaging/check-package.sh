@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root, validates the desktop files, builds the Debian
 # package, unpacks it, and starts the packaged executable under Xvfb until the splash shows.
+#   check-package.sh BUILD_DIR APP_ID
 set -euo pipefail
 build_dir=$1
-app_id=org.example.Zarvo
+app_id=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

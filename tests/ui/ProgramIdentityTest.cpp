@@ -8,11 +8,11 @@ class ProgramIdentityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The version record's texts read "1.00"; Qt must report the same.
+    // Qt must report the name and the version text the version record is written with.
     void versionMatchesTheVersionRecord() {
         setProgramIdentity();
-        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.00"));
-        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Zarvo"));
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(ZARVO_VERSION_TEXT));
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral(ZARVO_PROGRAM_NAME));
     }
 
     // Desktops find the program's icon and menu entry through this name, so it must be the
