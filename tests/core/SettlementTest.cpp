@@ -124,15 +124,6 @@ TEST_F(SettlementOrder, StandoffLeavesTheBankrollAndClearsTheTable) {
     EXPECT_EQ(state().opnrl, 0);
 }
 
-// Two won bets of 0.1 and 0.2 show without binary noise.
-TEST_F(SettlementOrder, FractionalWinningsShowWithoutNoise) {
-    for (const char* bet : {"0.1", "0.2"}) {
-        startGame(bet, true);
-        rollDice(5, 6);
-    }
-    EXPECT_EQ(controls.money, "100.3");
-}
-
 struct Stake {
     std::string bet;
     bool win;
@@ -156,7 +147,7 @@ TEST_P(BankrollAsShown, HoldsWhatItsCaptionShows) {
     for (const auto& [bet, win] : row.stakes) {
         startGame(bet, true);
         win ? rollDice(3, 4) : rollDice(6, 6);
-        EXPECT_EQ(state().money, readDecimal(controls.money).value_or(-1)) << "bet " << bet;
+        EXPECT_EQ(state().money.number(), readDecimal(controls.money)) << "bet " << bet;
     }
     EXPECT_EQ(controls.money, row.caption);
     EXPECT_EQ(state().money, row.money);
@@ -180,8 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
         Games{"loss_just_below_a_whole", {{"98.9", false}, {"0.1", false}}, "1", 1, false}),
     RowName{});
 
+using ShownBankroll = TableFixture;
+
 // A bankroll shown as 1 covers a bet of 1, even when fractions brought it there.
-TEST_F(SettlementOrder, BetOfTheShownBankrollPassesTheCheck) {
+TEST_F(ShownBankroll, BetOfTheShownBankrollPassesTheCheck) {
     for (const char* bet : {"98.9", "0.1"}) {
         startGame(bet, true);
         rollDice(6, 6);
@@ -192,6 +185,15 @@ TEST_F(SettlementOrder, BetOfTheShownBankrollPassesTheCheck) {
     rollDice(3, 4);
     EXPECT_EQ(controls.info, "You Win!!!");
     EXPECT_EQ(controls.money, "2");
+}
+
+// Two won bets of 0.1 and 0.2 show without binary noise.
+TEST_F(ShownBankroll, FractionalWinningsShowWithoutNoise) {
+    for (const char* bet : {"0.1", "0.2"}) {
+        startGame(bet, true);
+        rollDice(5, 6);
+    }
+    EXPECT_EQ(controls.money, "100.3");
 }
 
 } // namespace
