@@ -9,14 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace {
-
-// Time for the program to take one synthetic key before the next.
-constexpr auto inputGap = std::chrono::milliseconds(50);
-
 static_assert(std::is_same_v<XClient::WindowId, Window>);
-
-} // namespace
 
 XClient::XClient() : m_display(XOpenDisplay(nullptr)) {
     if (m_display != nullptr) {
@@ -121,7 +114,6 @@ bool XClient::tapKeys(const std::string& chord) {
         XTestFakeKeyEvent(m_display, *code, False, CurrentTime);
     }
     XSync(m_display, False);
-    std::this_thread::sleep_for(inputGap);
     return true;
 }
 

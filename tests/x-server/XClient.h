@@ -39,8 +39,8 @@ public:
 
     std::string caption(WindowId window) const;
 
-    // Presses and releases a chord of key names joined by '+' ("Return", "Shift_L+Tab");
-    // false if a name is no key.
+    // Presses and releases a chord of key names joined by '+' ("Return", "Shift_L+Tab") and
+    // returns once the server has sent them on; false if a name is no key.
     bool tapKeys(const std::string& chord);
     // What a window manager sends when the user clicks a window's close box.
     void requestClose(WindowId window);
