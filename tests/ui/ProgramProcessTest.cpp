@@ -45,7 +45,7 @@ struct WatchedZarvo {
     std::optional<XClient::MappedWindow> nextMapped(const std::string& caption) {
         return x.nextMapped(caption, Clock::now() + windowTimeout);
     }
-    bool hasFocus(XClient::WindowId window) {
+    bool waitForFocus(XClient::WindowId window) {
         return x.waitForFocus(window, Clock::now() + windowTimeout);
     }
 };
@@ -139,12 +139,13 @@ private slots:
         WatchedZarvo run;
         QVERIFY(run.x.isConnected());
         const auto table = run.nextMapped(tableCaption);
-        QVERIFY2(table && run.hasFocus(table->window), "no table took the keyboard focus");
+        QVERIFY2(table && run.waitForFocus(table->window), "no table took the keyboard focus");
         // The focus starts in the bet box; one step back in the tab order is Close.
         QVERIFY(run.x.tapKeys("Shift_L+Tab"));
         QVERIFY(run.x.tapKeys("space"));
         const auto quit = run.nextMapped(quitCaption);
-        QVERIFY2(quit && run.hasFocus(quit->window), "Close brought no Quit dialog to the keys");
+        QVERIFY2(quit && run.waitForFocus(quit->window),
+                 "Close brought no Quit dialog to the keys");
         // The focus starts on Yes.
         QVERIFY(run.x.tapKeys("space"));
         QProcess& process = run.zarvo.process();
