@@ -43,7 +43,7 @@ dpkg-deb -x "$deb" "$work/unpacked"
 expect_tree "$work/unpacked"
 
 echo "== the packaged executable shows the splash"
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+bash "$(dirname "${BASH_SOURCE[0]}")/../x-server/run-on-xvfb.sh" bash -c '
     "$1" & pid=$!
     for _ in $(seq 50); do
         if xdotool search --onlyvisible --name "^Zarvo$" >/dev/null 2>&1; then
