@@ -39,6 +39,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 [[ "$depends" == *libqt6widgets6* ]] || fail "Depends does not name the Qt widgets library"
 [[ "$depends" == *libc6* ]] || fail "Depends does not come from dpkg-shlibdeps"
+[[ "$depends" == *fonts-liberation* ]] || fail "Depends does not name the windows' font"
 dpkg-deb -x "$deb" "$work/unpacked"
 expect_tree "$work/unpacked"
 
