@@ -4,6 +4,7 @@
 #include "ui/ImageBox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -346,6 +347,25 @@ private slots:
         click(&control(table, "passbut"));
         click(&control(table, "roolincom"));
         QCOMPARE(program.end.calls, ends);
+    }
+
+    // The bet box has no length limit: a pasted text far beyond the toolkit's 32767 characters
+    // lands whole and is read as the huge bet it is.
+    void longPasteLandsWhole() {
+        TestProgram program;
+        TableWindow& table = program.openTable();
+        const QString pasted(100000, u'9');
+        QGuiApplication::clipboard()->setText(pasted);
+        auto& bet = control<QLineEdit>(table, "bet");
+        bet.setFocus();
+        bet.selectAll();
+        pressKey(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(bet.text().size(), pasted.size());
+
+        click(&control(table, "passbut"));
+        click(&control(table, "roolincom"));
+        QCOMPARE(control<QLabel>(table, "info").text(), QStringLiteral("Not Enough Money!"));
+        QCOMPARE(program.dice.draws, 0);
     }
 };
 
