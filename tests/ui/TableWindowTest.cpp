@@ -44,7 +44,8 @@ class TableWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        // The expected places of centred windows are worked out for this screen.
+        // The expected places of centred windows are worked out for this screen, by the outer
+        // frame: the offscreen platform draws 2 pixels around each window.
         QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
     }
 
@@ -55,7 +56,7 @@ private slots:
         TableWindow& table = program.openTable();
 
         QCOMPARE(program.dice.reseeds, 1);
-        QCOMPARE(table.pos(), QPoint(247, 262));
+        QCOMPARE(table.pos(), QPoint(245, 260));
         QCOMPARE(table.windowTitle(), QStringLiteral("Zarvo v. 1.0"));
         QVERIFY(!table.windowIcon().isNull());
         QCOMPARE(control<QLabel>(table, "moneyvarlbl").text(), QStringLiteral("100"));
