@@ -2,12 +2,14 @@
 
 #include "ui/Twips.h"
 #include "ui/WindowFont.h"
+#include "ui/WindowManager.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 ProgramWindow::ProgramWindow(const char* name, const QString& caption, QSize clientSize,
                              Qt::WindowFlags flags)
@@ -25,16 +27,25 @@ void ProgramWindow::loadEvent() {
 
 void ProgramWindow::centre() {
     const QRect screenArea = screen()->geometry();
-    // Before the first show the window system has not told us the frame, so the outer size is
-    // the client size then.
-    const QSize outer = frameGeometry().size();
+    // The window has not shown yet, so the window manager is asked what frame it will add.
+    const QMargins frame = expectedFrame(this);
+    const QSize outer = size().grownBy(frame);
     const double left = pixelsToTwips(screenArea.width()) / 2 - pixelsToTwips(outer.width()) / 2;
     const double top = pixelsToTwips(screenArea.height()) / 2 - pixelsToTwips(outer.height()) / 2;
-    move(screenArea.topLeft() + QPoint(twipsToPixels(left), twipsToPixels(top)));
+    const QPoint frameCorner =
+        screenArea.topLeft() + QPoint(twipsToPixels(left), twipsToPixels(top));
+    // Placed by its client area, which means the same to every window manager; a window system
+    // that places windows itself (Wayland) ignores this.
+    setGeometry(QRect(frameCorner + QPoint(frame.left(), frame.top()), size()));
 }
 
-void ProgramWindow::showModal() {
+void ProgramWindow::showModal(const ProgramWindow* owner) {
     setWindowModality(Qt::ApplicationModal);
+    if (owner != nullptr) {
+        // Owned by the window it serves, so that every window manager keeps it above that one.
+        winId();
+        windowHandle()->setTransientParent(owner->windowHandle());
+    }
     show();
     QEventLoop loop;
     connect(this, &ProgramWindow::hidden, &loop, &QEventLoop::quit);
@@ -55,9 +66,18 @@ void ProgramWindow::closeEvent(QCloseEvent* event) {
     deleteLater();
 }
 
+void ProgramWindow::showEvent(QShowEvent* event) {
+    // The windows of the dialog kind, the splash among them, have no taskbar button.
+    if (!event->spontaneous() && windowType() == Qt::Dialog) {
+        keepOffTaskbar(this);
+    }
+    QWidget::showEvent(event);
+}
+
 void ProgramWindow::hideEvent(QHideEvent* event) {
     // A minimized window gets a spontaneous hide but is still showing.
     if (!event->spontaneous()) {
+        rememberFrame(this);
         emit hidden();
     }
     QWidget::hideEvent(event);

@@ -20,8 +20,9 @@ public:
     // Moves the window so that its centre meets the centre of the screen.
     void centre();
 
-    // Shows the window application-modal and returns once it is hidden or unloaded.
-    void showModal();
+    // Shows the window application-modal, owned by `owner` if one is given, and returns once
+    // it is hidden or unloaded.
+    void showModal(const ProgramWindow* owner = nullptr);
 
 signals:
     // The program or the close box hid the window (minimizing does not count).
@@ -34,6 +35,7 @@ protected:
     void setDefaultButton(QPushButton* button);
 
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -49,8 +49,9 @@ SplashWindow* ProgramWindows::makeTitle() {
 TableWindow* ProgramWindows::makeZarvo1() {
     auto* table = new TableWindow(m_random);
     on(table, &TableWindow::splashHideRequested, [this] { Title.hide(); });
-    on(table, &TableWindow::aboutRequested, [this] { about.showModal(); });
-    on(table, &TableWindow::quitRequested, [this] { quit.showModal(); });
+    // A dialog belongs to the table it shows over, also when it served an earlier table.
+    on(table, &TableWindow::aboutRequested, [this, table] { about.showModal(table); });
+    on(table, &TableWindow::quitRequested, [this, table] { quit.showModal(table); });
     on(table, &TableWindow::programEndRequested, [this] { m_endProgram(); });
     return table;
 }

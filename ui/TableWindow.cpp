@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <limits>
 
 namespace {
 
@@ -64,6 +65,8 @@ TableWindow::TableWindow(RandomSource& random)
     target2 = new ImageBox(this, "target2", twipsRect(1080, 600, 495, 495), noDie());
     makeLabel(this, "betlbl", QStringLiteral(" Enter Bet"), twipsRect(2040, 720, 735, 255));
     bet = makeTextBox(this, "bet", QStringLiteral("0"), twipsRect(2880, 720, 1455, 285));
+    // The bet box takes any text, however long: the toolkit would stop it at 32767 characters.
+    bet->setMaxLength(std::numeric_limits<int>::max());
 
     auto* passfram = makeFrame(this, "passfram", QStringLiteral("Pass or Don't Pass"),
                                twipsRect(2040, 1200, 2295, 1095));

@@ -29,7 +29,7 @@ public:
         return *m_window;
     }
 
-    void showModal() { load().showModal(); }
+    void showModal(const ProgramWindow* owner = nullptr) { load().showModal(owner); }
 
     // Hides the window if it is loaded; a window not loaded stays so.
     void hide() {

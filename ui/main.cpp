@@ -1,32 +1,19 @@
 #include "dice/ClockRandomSource.h"
+#include "ui/ApplicationStart.h"
+#include "ui/CommandLine.h"
 #include "ui/ProgramEnd.h"
 #include "ui/ProgramIdentity.h"
 #include "ui/ProgramWindows.h"
 
-#include <QApplication>
-#include <cstdio>
-
-namespace {
-
-// Without a display Qt would abort with a backtrace; say it in one line instead.
-bool hasDisplay() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
-           qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
-#else
-    return true;
-#endif
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
-    if (!hasDisplay()) {
-        std::fputs("Zarvo needs a graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set.\n",
-                   stderr);
-        return 1;
+    if (const auto status = answerCommandLine(argc, argv)) {
+        return *status;
     }
-    QApplication application(argc, argv);
+    // The toolkit sees only the program's name: its own options must not retitle, place or
+    // hide the game either.
+    int toolkitArgc = 1;
+    char* toolkitArgv[] = {argv[0], nullptr};
+    const auto application = startApplication(toolkitArgc, toolkitArgv);
     setProgramIdentity();
 
     ClockRandomSource random;

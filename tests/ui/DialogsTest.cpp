@@ -52,16 +52,16 @@ private slots:
         QTest::addColumn<QString>("focusAfterTab");
         // The screen is 800 by 800 pixels.
         QTest::newRow("About, OK") << "about"
-                                   << "Command1" << QPoint(250, 280) << "Command1"
+                                   << "Command1" << QPoint(248, 278) << "Command1"
                                    << "Command1";
         QTest::newRow("About, close box") << "about"
-                                          << "" << QPoint(250, 280) << "Command1"
+                                          << "" << QPoint(248, 278) << "Command1"
                                           << "Command1";
         QTest::newRow("Quit, No") << "quit"
-                                  << "nocom" << QPoint(300, 352) << "yescom"
+                                  << "nocom" << QPoint(298, 350) << "yescom"
                                   << "nocom";
         QTest::newRow("Quit, close box") << "quit"
-                                         << "" << QPoint(300, 352) << "yescom"
+                                         << "" << QPoint(298, 350) << "yescom"
                                          << "nocom";
     }
 

@@ -47,7 +47,7 @@ private slots:
         QVERIFY(splash != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(splash));
         QCOMPARE(splash->windowTitle(), QStringLiteral("Zarvo"));
-        QCOMPARE(splash->pos(), QPoint(250, 300));
+        QCOMPARE(splash->pos(), QPoint(248, 298));
         QCOMPARE(splash->size(), QSize(300, 200));
         QVERIFY(!splash->isEnabled());
         const auto& timer1 = control<QTimer>(*splash, "Timer1");
@@ -94,7 +94,7 @@ private slots:
                 TableWindow* table = program.windows.zarvo1.window();
                 QCOMPARE(table->windowModality(), Qt::ApplicationModal);
                 QCOMPARE(loadOrder, QStringList({"reseed, splash showing, money ''",
-                                                 "splash hidden, table at 247,262, money ''"}));
+                                                 "splash hidden, table at 245,260, money ''"}));
                 QCOMPARE(TableDriver(*table).bankroll(), QStringLiteral("100"));
                 QVERIFY(!program.windows.Title.window()->isVisible());
                 stopAllWindows();

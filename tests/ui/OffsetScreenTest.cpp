@@ -17,11 +17,12 @@ private slots:
     void windowsAreCentredOnTheirScreen_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QPoint>("centred");
-        // Half the screen less half the window, from the screen's top-left at (100, 50).
-        QTest::newRow("table") << "zarvo1" << QPoint(100 + 247, 50 + 162);
-        QTest::newRow("splash") << "Title" << QPoint(100 + 250, 50 + 200);
-        QTest::newRow("About") << "about" << QPoint(100 + 250, 50 + 180);
-        QTest::newRow("Quit") << "quit" << QPoint(100 + 300, 50 + 252);
+        // Half the screen less half the window's outer size (the offscreen platform's frame is
+        // 2 pixels wide), from the screen's top-left at (100, 50).
+        QTest::newRow("table") << "zarvo1" << QPoint(100 + 245, 50 + 160);
+        QTest::newRow("splash") << "Title" << QPoint(100 + 248, 50 + 198);
+        QTest::newRow("About") << "about" << QPoint(100 + 248, 50 + 178);
+        QTest::newRow("Quit") << "quit" << QPoint(100 + 298, 50 + 250);
     }
 
     void windowsAreCentredOnTheirScreen() {

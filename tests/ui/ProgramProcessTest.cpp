@@ -1,6 +1,7 @@
 #include "XClient.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The real executable, started as the player starts it and watched from outside through the X
@@ -15,15 +16,16 @@ constexpr auto windowTimeout = 20s;
 const std::string splashCaption = "Zarvo";
 const std::string tableCaption = "Zarvo v. 1.0";
 const std::string quitCaption = "Quit?";
-const char* const refusal = "graphical display";
+const QString noDisplay = QStringLiteral("Zarvo could not open a graphical display: ");
 
 // The executable under test; killed at the end of the test if it still runs.
 class Zarvo {
 public:
     explicit Zarvo(
-        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+        const QStringList& arguments = {}) {
         m_process.setProcessEnvironment(environment);
-        m_process.start(QStringLiteral(ZARVO_EXECUTABLE));
+        m_process.start(QStringLiteral(ZARVO_EXECUTABLE), arguments);
     }
     ~Zarvo() {
         if (m_process.state() != QProcess::NotRunning) {
@@ -42,17 +44,57 @@ struct WatchedZarvo {
     XClient x;
     Zarvo zarvo;
 
+    WatchedZarvo() = default;
+    WatchedZarvo(const QProcessEnvironment& environment, const QStringList& arguments)
+        : zarvo(environment, arguments) {}
+
     std::optional<XClient::MappedWindow> nextMapped(const std::string& caption) {
         return x.nextMapped(caption, Clock::now() + windowTimeout);
     }
     bool waitForFocus(XClient::WindowId window) {
         return x.waitForFocus(window, Clock::now() + windowTimeout);
     }
+    // The start as the player sees it: the first window mapped is the splash, then the table.
+    std::optional<std::pair<XClient::MappedWindow, XClient::MappedWindow>> splashThenTable() {
+        const auto splash = x.nextMapped(Clock::now() + windowTimeout);
+        if (!splash || x.caption(splash->window) != splashCaption) {
+            return std::nullopt;
+        }
+        const auto table = nextMapped(tableCaption);
+        if (!table) {
+            return std::nullopt;
+        }
+        return std::pair(*splash, *table);
+    }
 };
 
 QByteArray exitReport(QProcess& process) {
     return "the program ended with status " + QByteArray::number(process.exitCode()) + ": " +
            process.readAllStandardError();
+}
+
+// The system's environment with the row's changes: "NAME=value" sets, "-NAME" removes.
+QProcessEnvironment environmentWith(const QStringList& changes) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& change : changes) {
+        if (change.startsWith('-')) {
+            environment.remove(change.mid(1));
+        } else {
+            environment.insert(change.section('=', 0, 0), change.section('=', 1));
+        }
+    }
+    return environment;
+}
+
+// Close, then Yes, by keyboard: the focus starts in the bet box, one step back in the tab order
+// is Close, and the Quit dialog's focus starts on Yes.
+void closeThenYes(WatchedZarvo& run, XClient::WindowId table) {
+    QVERIFY2(run.waitForFocus(table), "no table took the keyboard focus");
+    QVERIFY(run.x.tapKeys("Shift_L+Tab"));
+    QVERIFY(run.x.tapKeys("space"));
+    const auto quit = run.nextMapped(quitCaption);
+    QVERIFY2(quit && run.waitForFocus(quit->window), "Close brought no Quit dialog to the keys");
+    QVERIFY(run.x.tapKeys("space"));
 }
 
 long long msBetween(Clock::time_point from, Clock::time_point to) {
@@ -65,42 +107,90 @@ class ProgramProcessTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Without DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM Qt would abort with a backtrace, so
-    // the program refuses in one line; any one of them is somewhere to show, and it starts.
-    void startsOnlyWithSomewhereToShow_data() {
+    // The command line is the program's own: the toolkit's options do nothing, --version and
+    // --help answer without a display. A display that cannot be opened is said in one line.
+    // "plays" rows must show the splash, then the table centred, and end with Close and Yes;
+    // "runs" rows must keep running unseen; the others must print `firstLine` and exit.
+    void commandLineAndDisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("environment");
-        QTest::addColumn<bool>("starts");
-        QTest::newRow("none of the three") << QStringList() << false;
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("firstLine");
+        const QStringList noPlatform = {"-QT_QPA_PLATFORM", "-WAYLAND_DISPLAY"};
+        const QStringList noDisplayAtAll = QStringList{"-DISPLAY"} + noPlatform;
+        QTest::newRow("no display") << QStringList() << noDisplayAtAll << "exits" << 1
+                                    << noDisplay + "an X display (DISPLAY is not set)";
+        QTest::newRow("empty DISPLAY") << QStringList() << QStringList{"DISPLAY="} + noPlatform
+                                       << "exits" << 1 << noDisplay + "the X display \"\"";
+        QTest::newRow("blank DISPLAY") << QStringList() << QStringList{"DISPLAY= "} + noPlatform
+                                       << "exits" << 1 << noDisplay + "the X display \" \"";
+        QTest::newRow("no server at DISPLAY")
+            << QStringList() << QStringList{"DISPLAY=:199"} + noPlatform << "exits" << 1
+            << noDisplay + "the X display \":199\"";
+        QTest::newRow("dead Wayland socket")
+            << QStringList()
+            << QStringList{"-DISPLAY", "-QT_QPA_PLATFORM", "WAYLAND_DISPLAY=zarvo-no-such-socket"}
+            << "exits" << 1
+            << noDisplay + "the Wayland display \"zarvo-no-such-socket\", nor an X display "
+                           "(DISPLAY is not set)";
         QTest::newRow("only the offscreen platform")
-            << QStringList{QStringLiteral("QT_QPA_PLATFORM=offscreen")} << true;
-        QTest::newRow("only DISPLAY")
-            << QStringList{QStringLiteral("DISPLAY=") + qEnvironmentVariable("DISPLAY")} << true;
+            << QStringList()
+            << QStringList{"-DISPLAY", "-WAYLAND_DISPLAY", "QT_QPA_PLATFORM=offscreen"} << "runs"
+            << 0 << QString();
+        QTest::newRow("--version without display")
+            << QStringList{"--version"} << noDisplayAtAll << "exits" << 0 << "Zarvo 1.0";
+        QTest::newRow("--help without display")
+            << QStringList{"--help"} << noDisplayAtAll << "exits" << 0
+            << "Usage: zarvo [--version | --help]";
+        QTest::newRow("toolkit's title and geometry")
+            << QStringList{"-qwindowtitle", "X", "-geometry", "400x400+0+0"} << QStringList()
+            << "plays" << 0 << QString();
+        QTest::newRow("toolkit's platform")
+            << QStringList{"-platform", "offscreen"} << QStringList() << "plays" << 0 << QString();
+        QTest::newRow("unknown argument")
+            << QStringList{"--frobnicate"} << QStringList() << "plays" << 0 << QString();
     }
-    void startsOnlyWithSomewhereToShow() {
+    void commandLineAndDisplay() {
+        QFETCH(QStringList, arguments);
         QFETCH(QStringList, environment);
-        QFETCH(bool, starts);
-        QProcessEnvironment settings = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-            settings.remove(QLatin1String(name));
-        }
-        for (const QString& setting : environment) {
-            settings.insert(setting.section('=', 0, 0), setting.section('=', 1));
-        }
-        Zarvo zarvo(settings);
-        QProcess& process = zarvo.process();
+        QFETCH(QString, outcome);
+        QFETCH(int, status);
+        QFETCH(QString, firstLine);
+        // A Wayland socket is looked for here, so the dead one is dead for sure.
+        QTemporaryDir runtimeDir;
+        WatchedZarvo run(
+            environmentWith(environment + QStringList{"XDG_RUNTIME_DIR=" + runtimeDir.path()}),
+            arguments);
+        QProcess& process = run.zarvo.process();
         QVERIFY(process.waitForStarted());
-        if (starts) {
+        if (outcome == u"runs") {
             // Once started it runs until it is ended; a second is long past any refusal.
             QVERIFY2(!process.waitForFinished(1000), exitReport(process).constData());
-            QVERIFY2(!process.readAllStandardError().contains(refusal), "it printed the refusal");
+            QVERIFY2(!process.readAllStandardError().contains(noDisplay.toUtf8()),
+                     "it printed the refusal");
             return;
+        }
+        if (outcome == u"plays") {
+            QVERIFY(run.x.isConnected());
+            const auto shown = run.splashThenTable();
+            QVERIFY2(shown, "no splash followed by a table");
+            const XClient::WindowId table = shown->second.window;
+            // Centred on the 1024 x 768 screen without a window manager, whatever -geometry said.
+            QCOMPARE(run.x.origin(table), std::make_pair(359, 246));
+            closeThenYes(run, table);
         }
         QVERIFY(process.waitForFinished(10000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 1);
-        const QByteArray message = process.readAllStandardError();
-        QCOMPARE(message.count('\n'), 1);
-        QVERIFY2(message.contains(refusal), message.constData());
+        QCOMPARE(process.exitCode(), status);
+        if (outcome == u"exits") {
+            const QByteArray output =
+                status == 0 ? process.readAllStandardOutput() : process.readAllStandardError();
+            QCOMPARE(QString::fromLocal8Bit(output).section('\n', 0, 0), firstLine);
+            if (status != 0) {
+                QCOMPARE(output.count('\n'), 1);
+            }
+        }
     }
 
     // The splash's timer is 2000 ms and precise: no table before 1900 ms. How close to 2000 ms
@@ -108,12 +198,9 @@ private slots:
     void tableMapsNoSoonerThanTwoSecondsAfterTheSplash() {
         WatchedZarvo run;
         QVERIFY(run.x.isConnected());
-        const auto splash = run.x.nextMapped(Clock::now() + windowTimeout);
-        QVERIFY2(splash, "no window mapped");
-        QCOMPARE(run.x.caption(splash->window), splashCaption);
-        const auto table = run.nextMapped(tableCaption);
-        QVERIFY2(table, "no table window mapped");
-        const long long gap = msBetween(splash->at, table->at);
+        const auto shown = run.splashThenTable();
+        QVERIFY2(shown, "no splash followed by a table");
+        const long long gap = msBetween(shown->first.at, shown->second.at);
         QVERIFY2(gap >= 1900,
                  qPrintable(QStringLiteral("the table mapped %1 ms after the splash").arg(gap)));
     }
@@ -139,15 +226,8 @@ private slots:
         WatchedZarvo run;
         QVERIFY(run.x.isConnected());
         const auto table = run.nextMapped(tableCaption);
-        QVERIFY2(table && run.waitForFocus(table->window), "no table took the keyboard focus");
-        // The focus starts in the bet box; one step back in the tab order is Close.
-        QVERIFY(run.x.tapKeys("Shift_L+Tab"));
-        QVERIFY(run.x.tapKeys("space"));
-        const auto quit = run.nextMapped(quitCaption);
-        QVERIFY2(quit && run.waitForFocus(quit->window),
-                 "Close brought no Quit dialog to the keys");
-        // The focus starts on Yes.
-        QVERIFY(run.x.tapKeys("space"));
+        QVERIFY2(table, "no table window mapped");
+        closeThenYes(run, table->window);
         QProcess& process = run.zarvo.process();
         QVERIFY(process.waitForFinished(5000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);

@@ -4,6 +4,7 @@
 #include "TestProgram.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QScreen>
 #include <QTest>
 
@@ -12,7 +13,8 @@ class TableWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        // The expected places of centred windows are worked out for this screen.
+        // The expected places of centred windows are worked out for this screen, by the outer
+        // frame: the offscreen platform draws 2 pixels around each window.
         QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
     }
 
@@ -23,7 +25,7 @@ private slots:
         TableDriver table(program.openTable());
 
         QCOMPARE(program.dice.reseeds, 1);
-        QCOMPARE(table.window().pos(), QPoint(247, 262));
+        QCOMPARE(table.window().pos(), QPoint(245, 260));
         QCOMPARE(table.window().windowTitle(), QStringLiteral("Zarvo v. 1.0"));
         QVERIFY(!table.window().windowIcon().isNull());
         QCOMPARE(table.view(), freshTable);
@@ -263,6 +265,23 @@ private slots:
         program.dice.scriptDice({1, 1});
         table.playBet(QStringLiteral("100"), "passbut");
         QCOMPARE(program.end.calls, 1);
+    }
+
+    // The bet box has no length limit: a pasted text far beyond the toolkit's 32767 characters
+    // lands whole and is read as the huge bet it is.
+    void longPasteLandsWhole() {
+        TestProgram program;
+        TableDriver table(program.openTable());
+        const QString pasted(100000, u'9');
+        QGuiApplication::clipboard()->setText(pasted);
+        table.enterBet(QString());
+        pressKey(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(table.betText().size(), pasted.size());
+
+        table.chooseSide("passbut");
+        table.rollDice();
+        QCOMPARE(table.message(), QStringLiteral("Not Enough Money!"));
+        QCOMPARE(program.dice.draws, 0);
     }
 };
 

@@ -96,6 +96,14 @@ std::string XClient::caption(WindowId window) const {
     return text;
 }
 
+std::pair<int, int> XClient::origin(WindowId window) const {
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
+    return {x, y};
+}
+
 bool XClient::tapKeys(const std::string& chord) {
     std::vector<KeyCode> codes;
     std::istringstream names(chord);

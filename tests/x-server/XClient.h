@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 
 struct _XDisplay;
 
@@ -38,6 +39,8 @@ public:
     bool waitForFocus(WindowId window, Clock::time_point deadline);
 
     std::string caption(WindowId window) const;
+    // The top-left corner of the window's client area on the screen.
+    std::pair<int, int> origin(WindowId window) const;
 
     // Presses and releases a chord of key names joined by '+' ("Return", "Shift_L+Tab") and
     // returns once the server has sent them on; false if a name is no key.

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QApplication>
+#include <memory>
+
+// Makes the application on the display the environment names. Where Qt cannot open it, Qt
+// would abort with advice about reinstalling; instead this prints one line naming the display
+// and ends the program with exit status 1. `argc` and `argv` must outlive the application.
+std::unique_ptr<QApplication> startApplication(int& argc, char* argv[]);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QMargins>
+
+class QWidget;
+
+// What the program asks of the window manager and learns from it about its top-level windows.
+// Where there is no window manager to ask (a bare X server, Wayland, the offscreen platform),
+// the frame is the one the toolkit knows of, and the rest does nothing.
+
+// The frame the window manager will put around `window`, which is not showing yet: its own
+// answer where it gives one, else the frame of an earlier window of the same kind.
+QMargins expectedFrame(QWidget* window);
+
+// Keeps the frame `window` has now as the guess for later windows of its kind.
+void rememberFrame(const QWidget* window);
+
+// The window gets neither a taskbar nor a pager button. Needed before every show: a window
+// manager drops these wishes when the window is hidden.
+void keepOffTaskbar(QWidget* window);
