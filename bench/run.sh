@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Figures for the game beside an empty Qt window of the table's size, both built in one tree and
-# watched from outside on an Xvfb of their own: start-up, splash to table, peak memory, and a
-# Roll Dice press to the dice repainted. Prints medians; targets are reported, never enforced.
+# watched from outside on an Xvfb of their own (bench/measure.sh): start-up, splash to table,
+# peak memory, a Roll Dice press to the dice repainted, and the close box to a fresh table.
+# Prints medians; targets are reported, never enforced.
 #   bash bench/run.sh [REPETITIONS]      (10 by default; the build goes to build-bench)
 set -euo pipefail
 
@@ -13,65 +14,6 @@ echo "Building the game and the minimal window (RelWithDebInfo) in $build_dir" >
 cmake -S "$bench_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" -j "$(nproc)" --target zarvo minimal_window window_probe >/dev/null
 
-scratch=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$scratch"' EXIT
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.05
-done
-[ -s "$scratch/display" ] || { cat "$scratch/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$(cat "$scratch/display")
-export QT_QPA_PLATFORM=xcb
+exec bash "$bench_dir/../tests/x-server/run-on-xvfb.sh" \
+    bash "$bench_dir/measure.sh" "$build_dir" "$repetitions"
 
-probe=$build_dir/window_probe
-# The table's layout at scale 1: the bet box, the pass option, Roll Dice, and the two large dice.
-game_probe=(--name "Zarvo v. 1.0"
-    --step click:240,57 --step key:End --step key:BackSpace --step key:1 --step click:160,110
-    --press 64,224 --watch 136,192,154,66)
-
-# One launch of each per repetition, taking turns, so both see the same machine.
-for run in $(seq "$repetitions"); do
-    echo "repetition $run of $repetitions" >&2
-    "$probe" -- "$build_dir/minimal_window" 2>/dev/null | sed 's/^/minimal_/' >>"$scratch/figures"
-    "$probe" "${game_probe[@]}" -- "$build_dir/zarvo/ui/zarvo" 2>/dev/null |
-        sed 's/^/game_/' >>"$scratch/figures"
-done
-
-values() { grep "^$1=" "$scratch/figures" | cut -d= -f2 | sort -g; }
-median_of() {
-    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-median() { values "$1" | median_of; }
-spread() { values "$1" | sed -n '1p;$p' | paste -sd- -; }
-verdict() { awk -v ok="$1" 'BEGIN { print (ok ? "pass" : "miss") }'; }
-
-minimal_start=$(median minimal_first_map_ms)
-game_start=$(median game_first_map_ms)
-minimal_peak=$(median minimal_peak_kb)
-game_peak=$(median game_peak_kb)
-table=$(grep -E '^game_(first|named)_map_ms=' "$scratch/figures" | cut -d= -f2 | paste -d' ' - - |
-    awk '{ printf "%.3f\n", $2 - $1 }' | sort -g | median_of)
-repaint=$(median game_repaint_ms)
-grab=$(values game_grab_ms | tail -1)
-
-start_ratio=$(awk -v g="$game_start" -v m="$minimal_start" 'BEGIN { printf "%.3f", g / m }')
-peak_ratio=$(awk -v g="$game_peak" -v m="$minimal_peak" 'BEGIN { printf "%.3f", g / m }')
-table_error=$(awk -v t="$table" 'BEGIN { printf "%+.1f", t - 2000 }')
-
-echo
-echo "Medians of $repetitions runs on Xvfb 1024x768x24 ($(nproc) CPUs); range in brackets."
-printf '%-34s %-28s %-28s %-18s %-16s %s\n' figure minimal zarvo "ratio or error" target result
-printf '%-34s %-28s %-28s %-18s %-16s %s\n' "start -> first window mapped" \
-    "$minimal_start ms [$(spread minimal_first_map_ms)]" "$game_start ms [$(spread game_first_map_ms)]" \
-    "x $start_ratio" "x 1.10 or less" "$(verdict "$(awk -v r="$start_ratio" 'BEGIN { print (r <= 1.10) }')")"
-printf '%-34s %-28s %-28s %-18s %-16s %s\n' "peak resident memory (VmHWM)" \
-    "$minimal_peak kB" "$game_peak kB" "x $peak_ratio" "x 1.15 or less" \
-    "$(verdict "$(awk -v r="$peak_ratio" 'BEGIN { print (r <= 1.15) }')")"
-printf '%-34s %-28s %-28s %-18s %-16s %s\n' "splash mapped -> table mapped" "-" "$table ms" \
-    "$table_error ms" "2000 ms +- 15" \
-    "$(verdict "$(awk -v e="$table_error" 'BEGIN { print (e >= -15 && e <= 15) }')")"
-printf '%-34s %-28s %-28s %-18s %-16s %s\n' "Roll Dice press -> dice repainted" "-" \
-    "$repaint ms [$(spread game_repaint_ms)]" "grab <= $grab ms" "16.7 ms or less" \
-    "$(verdict "$(awk -v r="$repaint" 'BEGIN { print (r <= 16.7) }')")"

@@ -1,5 +1,30 @@
 #include "dice/DieFace.h"
 
+#include <stdexcept>
+
+namespace {
+
+struct ValueFaces {
+    DieFace large;
+    DieFace small;
+};
+
+// Indexed by die value - 1; every other mapping between values and faces is read from here.
+constexpr std::array<ValueFaces, 6> facesByValue{{
+    {DieFace::bigone, DieFace::onedie},
+    {DieFace::bigtwo, DieFace::twodie},
+    {DieFace::bigthree, DieFace::threedie},
+    {DieFace::bigfour, DieFace::fourdie},
+    {DieFace::bigfive, DieFace::fivedie},
+    {DieFace::bigsix, DieFace::sixdie},
+}};
+
+const ValueFaces& facesOf(int value) {
+    return facesByValue.at(static_cast<std::size_t>(value - 1));
+}
+
+} // namespace
+
 std::string_view dieFaceName(DieFace face) {
     switch (face) {
     case DieFace::bigone:
@@ -30,10 +55,23 @@ std::string_view dieFaceName(DieFace face) {
     return {};
 }
 
+DieFace largeDieFace(int value) {
+    return facesOf(value).large;
+}
+
+DieFace smallDieFace(int value) {
+    return facesOf(value).small;
+}
+
 int dieFaceValue(DieFace face) {
-    return static_cast<int>(face) % 6 + 1;
+    for (int value = 1; value <= 6; ++value) {
+        if (facesOf(value).large == face || facesOf(value).small == face) {
+            return value;
+        }
+    }
+    throw std::invalid_argument("not a die face");
 }
 
 bool isLargeDieFace(DieFace face) {
-    return static_cast<int>(face) < 6;
+    return largeDieFace(dieFaceValue(face)) == face;
 }

@@ -28,6 +28,10 @@ inline constexpr std::array<DieFace, 12> allDieFaces{
 // The store picture's name, which is also the base name of its image file.
 std::string_view dieFaceName(DieFace face);
 
+// The faces that show a die value from 1 to 6; any other value is out of range.
+DieFace largeDieFace(int value);
+DieFace smallDieFace(int value);
+
 // The die value (1 to 6) a face shows.
 int dieFaceValue(DieFace face);
 

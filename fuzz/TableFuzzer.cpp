@@ -80,7 +80,7 @@ std::optional<double> stake(const TableValue& betamt) {
     if (const auto* text = betamt.text()) {
         return readDecimal(*text);
     }
-    return betamt.arithmetic();
+    return betamt.numberOrZero();
 }
 
 bool sameNumber(double a, double b) {
@@ -88,15 +88,15 @@ bool sameNumber(double a, double b) {
 }
 
 bool isDie(const TableValue& value) {
-    return !value.isText() && value.arithmetic() >= 1 && value.arithmetic() <= 6 &&
-           value.arithmetic() == std::floor(value.arithmetic());
+    return !value.isText() && value.numberOrZero() >= 1 && value.numberOrZero() <= 6 &&
+           value.numberOrZero() == std::floor(value.numberOrZero());
 }
 
 void checkInvariants(const TableState& s) {
     fuzzCheck(!(s.passer == 1 && s.donter == 1), "at most one side is recorded");
     fuzzCheck(s.betamtr.isNothing() || s.betamtr == 0 || s.betamtr == 100,
               "the not-enough-money mark is 100, 0 or nothing");
-    const double rolls = s.opnrl.arithmetic();
+    const double rolls = s.opnrl.numberOrZero();
     fuzzCheck(rolls >= 0 && rolls == std::floor(rolls), "the roll counter is a count");
     if (rolls == 0) {
         fuzzCheck(s.passer != 1 && s.donter != 1, "no side is recorded between games");
@@ -116,7 +116,7 @@ void checkPress(const Before& before, const Table& table, const FakeTableControl
                 const ByteRandomSource& random) {
     const TableState& s = table.state();
     const std::string& info = controls.info;
-    const double money = s.money.arithmetic();
+    const double money = s.money.numberOrZero();
     const int draws = random.draws - before.draws;
     fuzzCheck(info.empty() || info == won || info == lost || info == standoff ||
                   info == notEnoughMoney,
@@ -126,7 +126,10 @@ void checkPress(const Before& before, const Table& table, const FakeTableControl
         fuzzCheck(before.stake.has_value(), "only a bet that reads as a number is settled");
         const double expected =
             info == won ? before.money + *before.stake : before.money - *before.stake;
-        fuzzCheck(sameNumber(money, expected), "a settlement moves the bankroll by the stake");
+        fuzzCheck(sameNumber(money, shownNumber(expected)),
+                  "a settlement moves the bankroll by the stake, rounded as shown");
+        fuzzCheck(!std::isfinite(money) || readDecimal(controls.money) == money,
+                  "the bankroll holds the number its caption shows");
     } else {
         fuzzCheck(sameNumber(money, before.money), "only a win or a loss moves the bankroll");
     }
@@ -145,10 +148,12 @@ void checkPress(const Before& before, const Table& table, const FakeTableControl
 
     fuzzCheck(draws == 0 || draws == 2, "a press throws both dice or none");
     if (draws == 0) {
-        fuzzCheck(sameNumber(s.opnrl.arithmetic(), before.rolls), "a refused press counts no roll");
+        fuzzCheck(sameNumber(s.opnrl.numberOrZero(), before.rolls),
+                  "a refused press counts no roll");
         return;
     }
-    fuzzCheck(isDie(s.die1) && isDie(s.die2) && s.dice == s.die1.arithmetic() + s.die2.arithmetic(),
+    fuzzCheck(isDie(s.die1) && isDie(s.die2) &&
+                  s.dice == s.die1.numberOrZero() + s.die2.numberOrZero(),
               "a roll throws two dice from 1 to 6 and totals them");
     if (info.empty()) {
         fuzzCheck(s.opnrl == before.rolls + 1, "an undecided roll is counted");
@@ -167,8 +172,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     table.setStartingState();
 
     while (!bytes.empty() && !controls.ended) {
-        const Before before{table.state().money.arithmetic(), stake(table.state().betamt),
-                            table.state().opnrl.arithmetic(), random.draws};
+        const Before before{table.state().money.numberOrZero(), stake(table.state().betamt),
+                            table.state().opnrl.numberOrZero(), random.draws};
         const auto action = static_cast<Action>(bytes.next() % actionCount);
         switch (action) {
         case Action::typeBet:
@@ -193,8 +198,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         if (action != Action::press) {
-            fuzzCheck(sameNumber(table.state().money.arithmetic(), before.money) &&
-                          sameNumber(table.state().opnrl.arithmetic(), before.rolls) &&
+            fuzzCheck(sameNumber(table.state().money.numberOrZero(), before.money) &&
+                          sameNumber(table.state().opnrl.numberOrZero(), before.rolls) &&
                           random.draws == before.draws && !controls.ended,
                       "only a press moves the bankroll, the counter or the dice");
         }

@@ -84,3 +84,10 @@ std::string formatDecimal(double number) {
     }
     return text;
 }
+
+double shownNumber(double number) {
+    if (!std::isfinite(number)) {
+        return number;
+    }
+    return *readDecimal(formatDecimal(number));
+}

@@ -9,7 +9,12 @@
 // number. Independent of the C locale, which Qt sets from the user's environment.
 std::optional<double> readDecimal(std::string_view text);
 
-// Plain decimal for a caption: at most 15 significant digits and 10 decimals, trailing zeros
-// trimmed, never an exponent and never "-0"; a number overflowed to infinity or NaN shows as
-// "inf", "-inf" or "nan".
+// Plain decimal for a caption: the whole part in full, then as many decimals as keep the number
+// within 15 significant digits, at most 10, rounded to the nearest; trailing zeros trimmed,
+// never an exponent and never "-0". Past the largest double it shows "inf" or "-inf", and NaN
+// shows "nan".
 std::string formatDecimal(double number);
+
+// The number a caption of `number` stands for: formatDecimal's rounding applied, so that
+// reading the caption back gives exactly this number. Infinities and NaN stay as they are.
+double shownNumber(double number);

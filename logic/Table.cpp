@@ -5,7 +5,6 @@
 #include "logic/DecimalText.h"
 #include "logic/TableControls.h"
 
-#include <array>
 #include <cmath>
 
 namespace {
@@ -14,10 +13,12 @@ constexpr double startingBankroll = 100;
 // The not-enough-money mark is this value, not a flag.
 constexpr double notEnoughMoneyMark = 100;
 
-constexpr std::array<DieFace, 6> largeFaces{DieFace::bigone,  DieFace::bigtwo,  DieFace::bigthree,
-                                            DieFace::bigfour, DieFace::bigfive, DieFace::bigsix};
-constexpr std::array<DieFace, 6> smallFaces{DieFace::onedie,  DieFace::twodie,  DieFace::threedie,
-                                            DieFace::fourdie, DieFace::fivedie, DieFace::sixdie};
+// The bankroll holds exactly the number its caption shows, so the bet check and the end at 0
+// compare what the player sees: 100 + 0.1 + 0.02 - 100.12 in binary leaves a residue near
+// -1.4e-14 that shows as 0 but would not end the program.
+TableValue shownBankroll(const TableValue& money) {
+    return shownNumber(money.numberOrZero());
+}
 
 } // namespace
 
@@ -77,16 +78,16 @@ void Table::betChange() {
     }
     // The check compares the bet rounded half to even, while settlement uses its fraction. A
     // text with more digits than a double holds, of either sign, is more than any bankroll.
-    if (!std::isfinite(*bet) || std::nearbyint(*bet) > m_state.money.arithmetic()) {
+    if (!std::isfinite(*bet) || std::nearbyint(*bet) > m_state.money.numberOrZero()) {
         m_state.betamtr = notEnoughMoneyMark;
     }
 }
 
-void Table::showFace(DicePicture box, const TableValue& die, const FaceSet& faces) {
+void Table::showFace(DicePicture box, const TableValue& die, DieFace (*faceOf)(int value)) {
     // One test per value: a value outside 1 to 6 selects no face and the box keeps its picture.
     for (int value = 1; value <= 6; ++value) {
         if (die == value) {
-            m_controls.setPicture(box, faces[value - 1]);
+            m_controls.setPicture(box, faceOf(value));
         }
     }
 }
@@ -108,14 +109,14 @@ void Table::rolldice() {
     auto& s = m_state;
     s.die1 = throwDie(m_random);
     s.die2 = throwDie(m_random);
-    showFace(DicePicture::roll1, s.die1, largeFaces);
-    showFace(DicePicture::roll2, s.die2, largeFaces);
+    showFace(DicePicture::roll1, s.die1, largeDieFace);
+    showFace(DicePicture::roll2, s.die2, largeDieFace);
     s.dice = s.die1 + s.die2;
 }
 
 void Table::showtarget() {
-    showFace(DicePicture::target1, m_state.die11, smallFaces);
-    showFace(DicePicture::target2, m_state.die22, smallFaces);
+    showFace(DicePicture::target1, m_state.die11, smallDieFace);
+    showFace(DicePicture::target2, m_state.die22, smallDieFace);
 }
 
 void Table::firstroll() {
@@ -167,7 +168,7 @@ void Table::playgame() {
 }
 
 void Table::passgame() {
-    if (m_state.dice == m_state.targetdice.arithmetic()) {
+    if (m_state.dice == m_state.targetdice.numberOrZero()) {
         win();
     }
     if (m_state.dice == 7) {
@@ -176,7 +177,7 @@ void Table::passgame() {
 }
 
 void Table::dontpassgame() {
-    if (m_state.dice == m_state.targetdice.arithmetic()) {
+    if (m_state.dice == m_state.targetdice.numberOrZero()) {
         loss();
     }
     if (m_state.dice == 7) {
@@ -185,14 +186,14 @@ void Table::dontpassgame() {
 }
 
 void Table::win() {
-    m_state.money = m_state.money + m_state.betamt;
+    m_state.money = shownBankroll(m_state.money + m_state.betamt);
     m_controls.setMoneyCaption(m_state.money.caption());
     m_controls.setInfoCaption("You Win!!!");
     clearForNextGame();
 }
 
 void Table::loss() {
-    m_state.money = m_state.money - m_state.betamt;
+    m_state.money = shownBankroll(m_state.money - m_state.betamt);
     m_controls.setInfoCaption("You Lose :-(");
     m_controls.setMoneyCaption(m_state.money.caption());
     clearForNextGame();

@@ -3,8 +3,6 @@
 #include "logic/TableControls.h"
 #include "logic/TableValue.h"
 
-#include <array>
-
 class RandomSource;
 
 // The game state the table window owns, in its declared order.
@@ -40,7 +38,8 @@ public:
     void roolincomClick();
     void betChange();
 
-    // The table's procedures.
+private:
+    // The table's procedures, which only its events call.
     void passcheck();
     void rreset();
     void rolldice();
@@ -55,9 +54,7 @@ public:
     void loss();
     void standoff();
 
-private:
-    using FaceSet = std::array<DieFace, 6>;
-    void showFace(DicePicture box, const TableValue& die, const FaceSet& faces);
+    void showFace(DicePicture box, const TableValue& die, DieFace (*faceOf)(int value));
     void clearForNextGame();
 
     TableControls& m_controls;

@@ -21,21 +21,21 @@ public:
     // number reads as no number at all.
     std::optional<double> number() const;
 
-    // The value used in comparisons and arithmetic, where a text that spells no number
-    // counts as 0 like nothing does.
-    double arithmetic() const { return number().value_or(0); }
+    // The number, 0 where there is none: what comparisons and arithmetic use, so a text that
+    // spells no number counts as 0 like nothing does.
+    double numberOrZero() const { return number().value_or(0); }
 
     friend bool operator==(const TableValue& value, double number) {
-        return value.arithmetic() == number;
+        return value.numberOrZero() == number;
     }
     friend auto operator<=>(const TableValue& value, double number) {
-        return value.arithmetic() <=> number;
+        return value.numberOrZero() <=> number;
     }
     friend TableValue operator+(const TableValue& a, const TableValue& b) {
-        return a.arithmetic() + b.arithmetic();
+        return a.numberOrZero() + b.numberOrZero();
     }
     friend TableValue operator-(const TableValue& a, const TableValue& b) {
-        return a.arithmetic() - b.arithmetic();
+        return a.numberOrZero() - b.numberOrZero();
     }
 
     // The text shown when the value is written into a caption.

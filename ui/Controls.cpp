@@ -1,10 +1,11 @@
 #include "ui/Controls.h"
 
-#include <QGroupBox>
+#include "ui/Frame.h"
+#include "ui/OptionButton.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace {
 
@@ -34,11 +35,11 @@ QPushButton* makeCommandButton(QWidget* parent, const char* name, const QString&
 
 QRadioButton* makeOptionButton(QWidget* parent, const char* name, const QString& caption,
                                QRect at) {
-    return placed(new QRadioButton(caption, parent), name, at);
+    return placed(new OptionButton(caption, parent), name, at);
 }
 
 QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, QRect at) {
-    return placed(new QGroupBox(caption, parent), name, at);
+    return placed(new Frame(caption, parent), name, at);
 }
 
 QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, QRect at) {

@@ -1,5 +1,7 @@
 #include "ui/ImageBox.h"
 
+#include "ui/FaceEnlargement.h"
+
 #include <QPainter>
 
 ImageBox::ImageBox(QWidget* parent, const char* name, QRect box, const Picture& picture)
@@ -11,15 +13,25 @@ ImageBox::ImageBox(QWidget* parent, const char* name, QRect box, const Picture& 
 
 void ImageBox::setPicture(const Picture& picture) {
     m_picture = picture;
+    m_enlargedFace = QImage();
     resize(m_boxSize.expandedTo(picture.pixmap.size()));
     setAccessibleName(picture.description);
     update();
 }
 
 void ImageBox::paintEvent(QPaintEvent*) {
-    if (!m_picture.pixmap.isNull()) {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawPixmap(0, 0, m_picture.pixmap);
+    if (m_picture.pixmap.isNull()) {
+        return;
     }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (!m_picture.isDieFace) {
+        painter.drawPixmap(0, 0, m_picture.pixmap);
+        return;
+    }
+    const qreal scale = devicePixelRatioF();
+    if (m_enlargedFace.isNull() || m_enlargedFace.devicePixelRatio() != scale) {
+        m_enlargedFace = enlargedFace(m_picture.pixmap.toImage(), scale);
+    }
+    painter.drawImage(0, 0, m_enlargedFace);
 }

@@ -39,7 +39,7 @@ Picture dieFacePicture(DieFace face) {
     const std::string_view name = dieFaceName(face);
     return {loadPixmap(QStringLiteral(":/faces/%1.bmp")
                            .arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size())))),
-            valueInWords(dieFaceValue(face))};
+            valueInWords(dieFaceValue(face)), true};
 }
 
 Picture titleBannerPicture() {

@@ -10,6 +10,8 @@
 struct Picture {
     QPixmap pixmap;
     QString description;
+    // A die face is drawn pip by pip on a scaled screen, so that its pips stay alike.
+    bool isDieFace = false;
 };
 
 // The pictures the windows show, from the program's resources.

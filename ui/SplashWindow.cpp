@@ -14,9 +14,9 @@ SplashWindow::SplashWindow(std::chrono::milliseconds timer1Interval)
                     Qt::Dialog) {
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(192, 192, 192));
-    // Disabled, but the labels keep the colour of an enabled window's text.
-    colours.setColor(QPalette::Disabled, QPalette::WindowText,
-                     colours.color(QPalette::Active, QPalette::WindowText));
+    // The background is fixed, so the text is too: the desktop's text colour may be one meant
+    // for a dark background. Black reads on the grey also while the window is disabled.
+    colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
     setAutoFillBackground(true);
 

@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 """One come-out roll of the real program, played the way a screen reader user plays it.
 
-Runs inside an X server and a D-Bus session (xvfb-run ... dbus-run-session -- this script):
-starts the program with Qt's AT-SPI bridge switched on, finds the table through AT-SPI, reads
-the bankroll, types a bet through the editable-text interface, chooses the pass side and
-presses Roll Dice through their actions, then reads the message line and the four dice and
-checks them against each other by the come-out rules. Every wait is bounded; a failure says
+Runs inside an X server and a D-Bus session (run-on-xvfb.sh dbus-run-session -- this script):
+starts the program with Qt's AT-SPI bridge switched on, finds the table through AT-SPI, checks
+the name the program goes by, reads the bankroll, types a bet through the editable-text
+interface, chooses the pass side and presses Roll Dice through their actions, then reads the
+message line and the four dice and checks them against each other by the come-out rules. Every wait is bounded; a failure says
 what was expected and what AT-SPI showed.
 """
 
@@ -69,14 +69,30 @@ def showing(accessible):
     return accessible.getState().contains(pyatspi.STATE_SHOWING)
 
 
-def find_table(pid):
+def find_application(pid):
     for application in pyatspi.Registry.getDesktop(0):
-        if application is None or application.get_process_id() != pid:
-            continue
-        for window in application:
-            if window is not None and window.name == "Zarvo v. 1.0" and showing(window):
-                return window
+        if application is not None and application.get_process_id() == pid:
+            return application
     return None
+
+
+def find_table(application):
+    for window in application:
+        if window is not None and window.name == "Zarvo v. 1.0" and showing(window):
+            return window
+    return None
+
+
+def check_identity(application):
+    """The name the program gives itself; without it Qt would call it after the executable.
+
+    Its version and desktop-file name reach no one outside on X11: AT-SPI's version is Qt's,
+    and Qt 6.4's xcb windows carry neither.
+    """
+    check(application.name == "Zarvo",
+          f"the application calls itself {application.name!r}, not 'Zarvo'")
+    check(application.get_toolkit_name() == "Qt",
+          f"the application's toolkit is {application.get_toolkit_name()!r}, not 'Qt'")
 
 
 def one(table, what, match):
@@ -127,7 +143,11 @@ def check(condition, message):
 
 
 def play(pid):
-    table = wait_for("the table window 'Zarvo v. 1.0' on the AT-SPI bus", lambda: find_table(pid))
+    application = wait_for("the program on the AT-SPI bus", lambda: find_application(pid))
+    table = wait_for("the table window 'Zarvo v. 1.0' on the AT-SPI bus",
+                     lambda: find_table(application))
+    # Read once the table shows: main names the program only after the bridge has started.
+    check_identity(application)
     check(table.getRole() == pyatspi.ROLE_FRAME,
           f"the table's role is {table.getRoleName()!r}, not a frame")
 

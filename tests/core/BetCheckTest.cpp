@@ -22,7 +22,7 @@ TEST_P(BetCheck, MarksOnlyABetAboveTheBankroll) {
         controls.choosePass();
         rollDice(3, 4);
     }
-    ASSERT_TRUE(state().money == row.money);
+    ASSERT_EQ(state().money, row.money);
     ASSERT_TRUE(state().betamtr.isNothing());
     controls.changeBet(row.text);
     ASSERT_NE(state().betamt.text(), nullptr);
@@ -56,9 +56,9 @@ TEST_F(BetCheckMark, StaysSetUntilTheNextPress) {
     controls.typeKeyByKey("15");
     EXPECT_TRUE(state().betamtr.isNothing());
     controls.typeKeyByKey("150");
-    EXPECT_TRUE(state().betamtr == 100);
+    EXPECT_EQ(state().betamtr, 100);
     controls.changeBet("15");
-    EXPECT_TRUE(state().betamtr == 100);
+    EXPECT_EQ(state().betamtr, 100);
     controls.choosePass();
     pressRefused();
     EXPECT_EQ(controls.info, "Not Enough Money!");
@@ -68,7 +68,7 @@ TEST_F(BetCheckMark, StaysSetUntilTheNextPress) {
 TEST_F(BetCheckMark, EmptyTextKeepsTheMark) {
     controls.changeBet("101");
     controls.changeBet("");
-    EXPECT_TRUE(state().betamtr == 100);
+    EXPECT_EQ(state().betamtr, 100);
     ASSERT_NE(state().betamt.text(), nullptr);
     EXPECT_EQ(*state().betamt.text(), "");
 }

@@ -23,17 +23,17 @@ TEST_P(ComeOutRoll, SettlesOrSetsThePoint) {
     rollDice(row.die1, row.die2);
 
     const int total = row.die1 + row.die2;
-    EXPECT_TRUE(state().targetdice == total);
-    EXPECT_EQ(controls.picture(DicePicture::target1), allDieFaces[6 + row.die1 - 1]);
-    EXPECT_EQ(controls.picture(DicePicture::target2), allDieFaces[6 + row.die2 - 1]);
-    EXPECT_EQ(controls.picture(DicePicture::roll1), allDieFaces[row.die1 - 1]);
-    EXPECT_EQ(controls.picture(DicePicture::roll2), allDieFaces[row.die2 - 1]);
+    EXPECT_EQ(state().targetdice, total);
+    EXPECT_EQ(controls.picture(DicePicture::target1), smallDieFace(row.die1));
+    EXPECT_EQ(controls.picture(DicePicture::target2), smallDieFace(row.die2));
+    EXPECT_EQ(controls.picture(DicePicture::roll1), largeDieFace(row.die1));
+    EXPECT_EQ(controls.picture(DicePicture::roll2), largeDieFace(row.die2));
 
     switch (row.outcome) {
     case Outcome::point:
         EXPECT_EQ(controls.info, "");
         EXPECT_EQ(controls.money, "100");
-        EXPECT_TRUE(state().opnrl == 1);
+        EXPECT_EQ(state().opnrl, 1);
         EXPECT_EQ(controls.bet, "20");
         EXPECT_TRUE(controls.pass == row.pass && controls.dontPass == !row.pass);
         return;
@@ -48,13 +48,14 @@ TEST_P(ComeOutRoll, SettlesOrSetsThePoint) {
     case Outcome::standoff:
         EXPECT_EQ(controls.info, "Standoff");
         EXPECT_EQ(controls.money, "100");
-        EXPECT_TRUE(state().money == 100);
+        EXPECT_EQ(state().money, 100);
         break;
     }
-    EXPECT_TRUE(state().opnrl == 0);
+    EXPECT_EQ(state().opnrl, 0);
     EXPECT_EQ(controls.bet, "0");
     EXPECT_FALSE(controls.pass || controls.dontPass);
-    EXPECT_TRUE(state().passer == 0 && state().donter == 0);
+    EXPECT_EQ(state().passer, 0);
+    EXPECT_EQ(state().donter, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Totals, ComeOutRoll,
@@ -88,9 +89,9 @@ using ComeOutDice = TableFixture;
 TEST_F(ComeOutDice, FirstDrawIsDieOneAndTotalIsTheirSum) {
     startGame("10", true);
     rollDice(2, 6);
-    EXPECT_TRUE(state().die1 == 2);
-    EXPECT_TRUE(state().die2 == 6);
-    EXPECT_TRUE(state().dice == 8);
+    EXPECT_EQ(state().die1, 2);
+    EXPECT_EQ(state().die2, 6);
+    EXPECT_EQ(state().dice, 8);
     EXPECT_EQ(controls.picture(DicePicture::roll1), DieFace::bigtwo);
     EXPECT_EQ(controls.picture(DicePicture::roll2), DieFace::bigsix);
 }
@@ -108,7 +109,9 @@ TEST_F(ComeOutDice, SmallPicturesKeepTheComeOutDiceThroughAndAfterTheGame) {
     EXPECT_EQ(controls.picture(DicePicture::target1), DieFace::fourdie);
     EXPECT_EQ(controls.picture(DicePicture::target2), DieFace::twodie);
     EXPECT_EQ(controls.picture(DicePicture::roll1), DieFace::bigthree);
-    EXPECT_TRUE(state().targetdice == 6 && state().die11 == 4 && state().die22 == 2);
+    EXPECT_EQ(state().targetdice, 6);
+    EXPECT_EQ(state().die11, 4);
+    EXPECT_EQ(state().die22, 2);
 }
 
 } // namespace

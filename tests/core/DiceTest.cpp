@@ -52,14 +52,40 @@ TEST(ClockRandomSource, DrawsLieInTheUnitRangeAndVary) {
     EXPECT_GT(seen.size(), 9900u);
 }
 
-TEST(DieFace, NamesAndValuesFollowTheStorePictures) {
+struct ValueFaces {
+    const char* name;
+    int value;
+    DieFace large;
+    DieFace small;
+    friend void PrintTo(const ValueFaces& row, std::ostream* os) { *os << row.name; }
+};
+
+class DieFaceOfValue : public ::testing::TestWithParam<ValueFaces> {};
+
+// Each value has its own large and small store picture, and each picture shows its value.
+TEST_P(DieFaceOfValue, MapsBothWays) {
+    const auto& row = GetParam();
+    EXPECT_EQ(largeDieFace(row.value), row.large);
+    EXPECT_EQ(smallDieFace(row.value), row.small);
+    EXPECT_EQ(dieFaceValue(row.large), row.value);
+    EXPECT_EQ(dieFaceValue(row.small), row.value);
+    EXPECT_TRUE(isLargeDieFace(row.large));
+    EXPECT_FALSE(isLargeDieFace(row.small));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DieFaceOfValue,
+    ::testing::Values(ValueFaces{"one", 1, DieFace::bigone, DieFace::onedie},
+                      ValueFaces{"two", 2, DieFace::bigtwo, DieFace::twodie},
+                      ValueFaces{"three", 3, DieFace::bigthree, DieFace::threedie},
+                      ValueFaces{"four", 4, DieFace::bigfour, DieFace::fourdie},
+                      ValueFaces{"five", 5, DieFace::bigfive, DieFace::fivedie},
+                      ValueFaces{"six", 6, DieFace::bigsix, DieFace::sixdie}),
+    RowName{});
+
+TEST(DieFace, NamesFollowTheStorePictures) {
     EXPECT_EQ(dieFaceName(DieFace::bigone), "bigone");
     EXPECT_EQ(dieFaceName(DieFace::sixdie), "sixdie");
-    EXPECT_EQ(dieFaceValue(DieFace::bigsix), 6);
-    EXPECT_EQ(dieFaceValue(DieFace::onedie), 1);
-    EXPECT_EQ(dieFaceValue(DieFace::threedie), 3);
-    EXPECT_TRUE(isLargeDieFace(DieFace::bigsix));
-    EXPECT_FALSE(isLargeDieFace(DieFace::onedie));
 }
 
 } // namespace

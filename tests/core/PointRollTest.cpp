@@ -28,13 +28,13 @@ TEST_P(PointRolls, DecideOnlyOnThePointOrSeven) {
         rollDice(die1, die2);
         if (i + 1 < game.rolls.size()) {
             EXPECT_EQ(controls.info, "") << "roll " << i;
-            EXPECT_TRUE(state().opnrl == static_cast<double>(i + 2)) << "roll " << i;
+            EXPECT_EQ(state().opnrl, static_cast<double>(i + 2)) << "roll " << i;
             EXPECT_EQ(controls.money, "100");
         }
     }
     EXPECT_EQ(controls.info, game.message);
     EXPECT_EQ(controls.money, game.money);
-    EXPECT_TRUE(state().opnrl == 0);
+    EXPECT_EQ(state().opnrl, 0);
     EXPECT_FALSE(controls.pass || controls.dontPass);
 }
 
@@ -82,7 +82,7 @@ TEST_F(PointRollSide, ZeroBetDuringPointRollsRefusesThenTheGameGoesOn) {
     controls.changeBet("0");
     pressRefused();
     pressRefused();
-    EXPECT_TRUE(state().opnrl == 1);
+    EXPECT_EQ(state().opnrl, 1);
     controls.changeBet("15");
     rollDice(6, 4);
     EXPECT_EQ(controls.info, "You Lose :-(");

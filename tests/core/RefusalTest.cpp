@@ -20,7 +20,7 @@ TEST_P(ZeroBetPress, IsRefusedSilentlyAndTouchesNothing) {
     controls.info = "You Win!!!";
     pressRefused();
     EXPECT_EQ(controls.info, "");
-    EXPECT_TRUE(state().opnrl == 0);
+    EXPECT_EQ(state().opnrl, 0);
     EXPECT_TRUE(state().passer.isNothing());
     EXPECT_TRUE(controls.pictures.empty());
     EXPECT_TRUE(controls.pass);
@@ -42,7 +42,7 @@ TEST_F(Refusal, NoSideRefusesSilentlyAndDoesNotCountTheRoll) {
     controls.changeBet("20");
     pressRefused();
     EXPECT_EQ(controls.info, "");
-    EXPECT_TRUE(state().opnrl == 0);
+    EXPECT_EQ(state().opnrl, 0);
 
     controls.choosePass();
     rollDice(3, 4);
@@ -54,7 +54,7 @@ TEST_F(Refusal, NoSideRefusesSilentlyAndDoesNotCountTheRoll) {
 TEST_F(Refusal, MarkedBetShowsNotEnoughMoneyAndResetsTheBox) {
     controls.chooseDontPass();
     controls.changeBet("150");
-    ASSERT_TRUE(state().betamtr == 100);
+    ASSERT_EQ(state().betamtr, 100);
 
     pressRefused();
     EXPECT_EQ(controls.info, "Not Enough Money!");
@@ -62,8 +62,8 @@ TEST_F(Refusal, MarkedBetShowsNotEnoughMoneyAndResetsTheBox) {
     // The box's change handling ran inside the reset and copied its new text.
     ASSERT_NE(state().betamt.text(), nullptr);
     EXPECT_EQ(*state().betamt.text(), "0");
-    EXPECT_TRUE(state().betamtr == 0);
-    EXPECT_TRUE(state().opnrl == 0);
+    EXPECT_EQ(state().betamtr, 0);
+    EXPECT_EQ(state().opnrl, 0);
     EXPECT_TRUE(controls.dontPass);
     EXPECT_TRUE(controls.pictures.empty());
 
@@ -80,7 +80,7 @@ TEST_F(Refusal, ZeroBetWinsOverTheMark) {
     controls.changeBet("0");
     pressRefused();
     EXPECT_EQ(controls.info, "");
-    EXPECT_TRUE(state().betamtr == 100);
+    EXPECT_EQ(state().betamtr, 100);
 }
 
 // A press refused for a zero bet with a side chosen does not use up the come-out.

@@ -1,7 +1,10 @@
 #include "RowName.h"
 #include "TableFixture.h"
+#include "logic/DecimalText.h"
 
-#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,9 +28,12 @@ TEST_P(Settlement, MovesTheBankrollAndClearsTheTable) {
     EXPECT_EQ(controls.info, row.win ? "You Win!!!" : "You Lose :-(");
     EXPECT_EQ(controls.ended, row.ended);
     EXPECT_EQ(controls.bet, "0");
-    EXPECT_TRUE(state().betamt == 0 && !state().betamt.isText());
+    EXPECT_EQ(state().betamt, 0);
+    EXPECT_FALSE(state().betamt.isText());
     EXPECT_FALSE(controls.pass || controls.dontPass);
-    EXPECT_TRUE(state().opnrl == 0 && state().passer == 0 && state().donter == 0);
+    EXPECT_EQ(state().opnrl, 0);
+    EXPECT_EQ(state().passer, 0);
+    EXPECT_EQ(state().donter, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,26 +47,69 @@ INSTANTIATE_TEST_SUITE_P(
                       Settled{"negative_bet_lost_adds", "-10", false, "110", false}),
     RowName{});
 
-using SettlementOrder = TableFixture;
+struct Steps {
+    const char* name;
+    std::string bet;
+    bool pass;
+    std::pair<int, int> comeOut;
+    std::vector<std::string> log;
+    friend void PrintTo(const Steps& row, std::ostream* os) { *os << row.name; }
+};
 
-// The program ends only after the table was cleared, as the last step of the loss.
-TEST_F(SettlementOrder, EndOfProgramIsTheLossesLastStep) {
-    startGame("100", true);
-    rollDice(1, 1);
-    ASSERT_TRUE(controls.ended);
-    EXPECT_EQ(controls.log.back(), "end");
-    EXPECT_EQ(std::count(controls.log.begin(), controls.log.end(), "end"), 1);
+class SettlementSteps : public TableFixture, public ::testing::WithParamInterface<Steps> {};
+
+// Each settlement writes the bankroll and the message in its own order, then clears the box
+// (its check running inside), the don't-pass button and the pass button; the end comes last.
+TEST_P(SettlementSteps, TouchTheControlsInOrder) {
+    const auto& row = GetParam();
+    startGame(row.bet, row.pass);
+    controls.log.clear();
+    rollDice(row.comeOut.first, row.comeOut.second);
+    EXPECT_EQ(controls.log, row.log);
 }
 
-// The bet check inside the reset of the box runs with the bankroll as just settled.
-TEST_F(SettlementOrder, ProgramSetBetRunsTheCheckInsideTheCall) {
-    startGame("40", true);
+const std::vector<std::string> clearing{"bet=0", "bet set", "dont pass cleared", "pass cleared"};
+
+std::vector<std::string> concat(std::vector<std::string> front,
+                                const std::vector<std::string>& back) {
+    front.insert(front.end(), back.begin(), back.end());
+    return front;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, SettlementSteps,
+    ::testing::Values(Steps{"win_shows_the_bankroll_first",
+                            "20",
+                            true,
+                            {3, 4},
+                            concat({"info=", "money=120", "info=You Win!!!"}, clearing)},
+                      Steps{"loss_shows_the_message_first",
+                            "20",
+                            true,
+                            {6, 6},
+                            concat({"info=", "info=You Lose :-(", "money=80"}, clearing)},
+                      Steps{"loss_to_zero_ends_last",
+                            "100",
+                            true,
+                            {1, 1},
+                            concat(concat({"info=", "info=You Lose :-(", "money=0"}, clearing),
+                                   {"end"})},
+                      Steps{"standoff_shows_only_the_message",
+                            "20",
+                            false,
+                            {6, 6},
+                            concat({"info=", "info=Standoff"}, clearing)}),
+    RowName{});
+
+using SettlementOrder = TableFixture;
+
+// The bet check inside the reset of the box runs with the bankroll as just settled: "0" is
+// more than a bankroll left below 0, so the mark is set.
+TEST_F(SettlementOrder, ProgramSetBetRunsTheCheckAgainstTheNewBankroll) {
+    startGame("100.4", true);
     rollDice(6, 6);
-    const auto reset = std::find(controls.log.begin(), controls.log.end(), "bet=0");
-    ASSERT_NE(reset, controls.log.end());
-    EXPECT_EQ(*(reset + 1), "bet set");
-    EXPECT_TRUE(state().betamtr.isNothing());
-    EXPECT_EQ(controls.log.front(), "money=100");
+    EXPECT_EQ(controls.money, "-0.4");
+    EXPECT_EQ(state().betamtr, 100);
 }
 
 TEST_F(SettlementOrder, StandoffLeavesTheBankrollAndClearsTheTable) {
@@ -68,14 +117,78 @@ TEST_F(SettlementOrder, StandoffLeavesTheBankrollAndClearsTheTable) {
     rollDice(6, 6);
     EXPECT_EQ(controls.info, "Standoff");
     EXPECT_EQ(controls.money, "100");
-    EXPECT_TRUE(state().money == 100);
+    EXPECT_EQ(state().money, 100);
     EXPECT_EQ(controls.bet, "0");
     EXPECT_FALSE(controls.dontPass);
-    EXPECT_TRUE(state().donter == 0 && state().opnrl == 0);
+    EXPECT_EQ(state().donter, 0);
+    EXPECT_EQ(state().opnrl, 0);
+}
+
+struct Stake {
+    std::string bet;
+    bool win;
+};
+
+struct Games {
+    const char* name;
+    std::vector<Stake> stakes;
+    std::string caption;
+    double money;
+    bool ended;
+    friend void PrintTo(const Games& row, std::ostream* os) { *os << row.name; }
+};
+
+class BankrollAsShown : public TableFixture, public ::testing::WithParamInterface<Games> {};
+
+// After every settlement the bankroll holds the number its caption shows, without the binary
+// residue of fractional bets, so a bankroll shown as 0 after a loss ends the program.
+TEST_P(BankrollAsShown, HoldsWhatItsCaptionShows) {
+    const auto& row = GetParam();
+    for (const auto& [bet, win] : row.stakes) {
+        startGame(bet, true);
+        win ? rollDice(3, 4) : rollDice(6, 6);
+        EXPECT_EQ(state().money.number(), readDecimal(controls.money)) << "bet " << bet;
+    }
+    EXPECT_EQ(controls.money, row.caption);
+    EXPECT_EQ(state().money, row.money);
+    EXPECT_EQ(controls.ended, row.ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stakes, BankrollAsShown,
+    ::testing::Values(
+        Games{"wins_then_a_loss_to_zero",
+              {{"0.1", true}, {"0.02", true}, {"100.12", false}},
+              "0",
+              0,
+              true},
+        Games{"residue_after_two_wins", {{"0.1", true}, {"0.1", true}}, "100.2", 100.2, false},
+        Games{"fractions_lost_to_zero",
+              {{"99.9", false}, {"0.07", false}, {"0.03", false}},
+              "0",
+              0,
+              true},
+        Games{"loss_just_below_a_whole", {{"98.9", false}, {"0.1", false}}, "1", 1, false}),
+    RowName{});
+
+using ShownBankroll = TableFixture;
+
+// A bankroll shown as 1 covers a bet of 1, even when fractions brought it there.
+TEST_F(ShownBankroll, BetOfTheShownBankrollPassesTheCheck) {
+    for (const char* bet : {"98.9", "0.1"}) {
+        startGame(bet, true);
+        rollDice(6, 6);
+    }
+    ASSERT_EQ(controls.money, "1");
+    startGame("1", true);
+    EXPECT_TRUE(state().betamtr.isNothing());
+    rollDice(3, 4);
+    EXPECT_EQ(controls.info, "You Win!!!");
+    EXPECT_EQ(controls.money, "2");
 }
 
 // Two won bets of 0.1 and 0.2 show without binary noise.
-TEST_F(SettlementOrder, FractionalWinningsShowWithoutNoise) {
+TEST_F(ShownBankroll, FractionalWinningsShowWithoutNoise) {
     for (const char* bet : {"0.1", "0.2"}) {
         startGame(bet, true);
         rollDice(5, 6);

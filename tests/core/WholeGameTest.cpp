@@ -8,10 +8,13 @@ using WholeGame = TableFixture;
 TEST_F(WholeGame, FreshTableStartsWithTheBankrollOnly) {
     EXPECT_EQ(controls.money, "100");
     EXPECT_EQ(random.reseeds, 1);
-    EXPECT_TRUE(state().money == 100 && state().opnrl == 0);
+    EXPECT_EQ(state().money, 100);
+    EXPECT_EQ(state().opnrl, 0);
     EXPECT_TRUE(state().betamt.isNothing());
-    EXPECT_TRUE(state().passer.isNothing() && state().donter.isNothing());
-    EXPECT_TRUE(state().targetdice.isNothing() && state().betamtr.isNothing());
+    EXPECT_TRUE(state().passer.isNothing());
+    EXPECT_TRUE(state().donter.isNothing());
+    EXPECT_TRUE(state().targetdice.isNothing());
+    EXPECT_TRUE(state().betamtr.isNothing());
 }
 
 // The typical road: 20 typed, pass, come-out 5 and 3 sets the point 8, an 8 wins.
@@ -23,8 +26,9 @@ TEST_F(WholeGame, TypicalRoadFromBetToWin) {
     controls.choosePass();
 
     rollDice(5, 3);
-    EXPECT_TRUE(state().opnrl == 1 && state().passer == 1);
-    EXPECT_TRUE(state().targetdice == 8);
+    EXPECT_EQ(state().opnrl, 1);
+    EXPECT_EQ(state().passer, 1);
+    EXPECT_EQ(state().targetdice, 8);
     EXPECT_EQ(controls.picture(DicePicture::target1), DieFace::fivedie);
     EXPECT_EQ(controls.picture(DicePicture::target2), DieFace::threedie);
     EXPECT_EQ(controls.info, "");
@@ -33,7 +37,8 @@ TEST_F(WholeGame, TypicalRoadFromBetToWin) {
     EXPECT_EQ(controls.money, "120");
     EXPECT_EQ(controls.info, "You Win!!!");
     EXPECT_EQ(controls.bet, "0");
-    EXPECT_TRUE(state().betamt == 0 && state().opnrl == 0);
+    EXPECT_EQ(state().betamt, 0);
+    EXPECT_EQ(state().opnrl, 0);
     EXPECT_TRUE(random.exhausted());
 }
 

@@ -43,6 +43,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 [[ "$depends" == *libqt6widgets6* ]] || fail "Depends does not name the Qt widgets library"
 [[ "$depends" == *libc6* ]] || fail "Depends does not come from dpkg-shlibdeps"
+[[ "$depends" == *fonts-liberation* ]] || fail "Depends does not name the windows' font"
 
 echo "== lintian"
 # Errors and warnings fail the check; infos and pedantic notes are shown too, for the record.
@@ -54,36 +55,27 @@ dpkg-deb -x "$deb" "$work/unpacked"
 expect_tree "$work/unpacked"
 
 echo "== the packaged executable shows the splash, then the table with the entry's WM_CLASS"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-zarvo=
-trap 'kill $zarvo "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(cat "$work/display")
-
-# Prints the id of the first visible window whose title matches, waiting up to five seconds.
-await_window() {
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep . && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-"$work/unpacked/usr/games/zarvo" &
-zarvo=$!
-await_window '^Zarvo$' >/dev/null || fail "no splash window appeared"
-table=$(await_window '^Zarvo v\. ') || fail "no table window appeared"
-wm_class=$(xprop -id "$table" WM_CLASS)
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$work/unpacked/usr/share/applications/$app_id.desktop")
+[ -n "$entry_class" ] || fail "the desktop entry names no StartupWMClass"
+wm_class=$(bash "$(dirname "${BASH_SOURCE[0]}")/../x-server/run-on-xvfb.sh" bash -c '
+    "$1" & pid=$!
+    trap "kill $pid" EXIT
+    # The id of the first visible window whose title matches, waited for up to five seconds.
+    await_window() {
+        for _ in $(seq 50); do
+            xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep . && return 0
+            sleep 0.1
+        done
+        echo "no window titled like $1 appeared" >&2
+        return 1
+    }
+    await_window "^Zarvo\$" >/dev/null || exit 1
+    table=$(await_window "^Zarvo v\\. ") || exit 1
+    xprop -id "$table" WM_CLASS
+' _ "$work/unpacked/usr/games/zarvo") || fail "the packaged executable did not show the splash and the table"
 echo "$wm_class"
 # A dock matches a window to its entry by the class, the second of WM_CLASS's two names.
 wm_class_name=$(sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p' <<<"$wm_class")
-entry_class=$(sed -n 's/^StartupWMClass=//p' "$work/unpacked/usr/share/applications/$app_id.desktop")
-[ -n "$entry_class" ] || fail "the desktop entry names no StartupWMClass"
 [ "$wm_class_name" = "$entry_class" ] ||
     fail "the table's WM_CLASS class is '$wm_class_name', the desktop entry's StartupWMClass '$entry_class'"
 echo "package checks passed"

@@ -1,6 +1,5 @@
-#include "FakeTableControls.h"
 #include "dice/ClockRandomSource.h"
-#include "logic/Table.h"
+#include "dice/Die.h"
 
 #include <array>
 #include <chrono>
@@ -28,24 +27,16 @@ template <std::size_t cells> double chiSquare(const std::array<int, cells>& coun
     return sum;
 }
 
-int dieOf(const TableValue& value) {
-    return static_cast<int>(value.arithmetic());
-}
-
-// Rolls through the table as the game does, die1 drawn before die2.
+// Pairs thrown as a roll throws them, die1 drawn before die2.
 TEST(DiceFairness, EachDieIsUniformAndThePairsAreIndependent) {
-    FakeTableControls controls;
     ClockRandomSource random;
-    Table table(controls, random);
-    table.reseedDice();
 
     std::array<int, 6> firstDie{};
     std::array<int, 6> secondDie{};
     std::array<int, 36> pairs{};
     for (int roll = 0; roll < rolls; ++roll) {
-        table.rolldice();
-        const int die1 = dieOf(table.state().die1);
-        const int die2 = dieOf(table.state().die2);
+        const int die1 = throwDie(random);
+        const int die2 = throwDie(random);
         ASSERT_TRUE(die1 >= 1 && die1 <= 6 && die2 >= 1 && die2 <= 6);
         ++firstDie[die1 - 1];
         ++secondDie[die2 - 1];
@@ -57,26 +48,23 @@ TEST(DiceFairness, EachDieIsUniformAndThePairsAreIndependent) {
     EXPECT_LT(chiSquare(pairs, rolls), chiSquareLimit35);
 }
 
-std::vector<int> diceAfterLoading() {
-    FakeTableControls controls;
+// A fresh source, reseeded as a loading table reseeds it.
+std::vector<int> diceAfterReseeding() {
     ClockRandomSource random;
-    Table table(controls, random);
-    table.reseedDice();
+    random.reseedFromClock();
     std::vector<int> dice;
-    for (int roll = 0; roll < 12; ++roll) {
-        table.rolldice();
-        dice.push_back(dieOf(table.state().die1));
-        dice.push_back(dieOf(table.state().die2));
+    for (int throws = 0; throws < 24; ++throws) {
+        dice.push_back(throwDie(random));
     }
     return dice;
 }
 
 // Each source is seeded only by the clock, so sources seeded apart must differ. Equal dice by
 // chance would take 24 equal throws: 6^-24, about 2e-19.
-TEST(DiceFairness, TablesLoadedMillisecondsApartThrowDifferentDice) {
-    const std::vector<int> first = diceAfterLoading();
+TEST(DiceFairness, SourcesSeededMillisecondsApartThrowDifferentDice) {
+    const std::vector<int> first = diceAfterReseeding();
     std::this_thread::sleep_for(std::chrono::milliseconds(3));
-    const std::vector<int> second = diceAfterLoading();
+    const std::vector<int> second = diceAfterReseeding();
     EXPECT_NE(first, second);
 }
 

@@ -30,8 +30,14 @@ public:
     }
     bool isPassSelected() const override { return pass; }
     bool isDontPassSelected() const override { return dontPass; }
-    void clearPassSelection() override { pass = false; }
-    void clearDontPassSelection() override { dontPass = false; }
+    void clearPassSelection() override {
+        pass = false;
+        log.push_back("pass cleared");
+    }
+    void clearDontPassSelection() override {
+        dontPass = false;
+        log.push_back("dont pass cleared");
+    }
     void setPicture(DicePicture box, DieFace face) override { pictures[box] = face; }
     void endProgram() override {
         ended = true;

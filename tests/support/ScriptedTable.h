@@ -2,6 +2,7 @@
 
 #include "FakeTableControls.h"
 #include "ScriptedRandomSource.h"
+#include "TableValuePrinter.h"
 #include "logic/Table.h"
 
 #include <gtest/gtest.h>

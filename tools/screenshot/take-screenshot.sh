@@ -6,7 +6,7 @@ set -euo pipefail
 zarvo=$(realpath "$1")
 output=$(realpath -m "$2")
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+bash "$(dirname "${BASH_SOURCE[0]}")/../../tests/x-server/run-on-xvfb.sh" bash -c '
     set -euo pipefail
     "$1" & pid=$!
     trap "kill $pid" EXIT

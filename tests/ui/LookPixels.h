@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QRect>
+
+class QWidget;
+
+// Reading the windows as a real X server shows them, in device pixels.
+
+// The client area of the window, after it has painted itself.
+QImage shownClientArea(QWidget& window);
+
+// The device pixels that lie wholly inside the control, in its window's client area.
+QRect devicePixelsOf(const QWidget& control, const QWidget& window);
+
+// The smallest rectangle holding every pixel of the area that is not the background colour.
+QRect inkBox(const QImage& shot, QRect area, QRgb background);
+
+// The WCAG 2 contrast ratio of two colours, from 1 to 21.
+double contrastRatio(QRgb first, QRgb second);
+
+// The colour most pixels of the area have.
+QRgb commonestColour(const QImage& shot, QRect area);
