@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root, validates the desktop files, builds the Debian
-# package, unpacks it, and starts the packaged executable under Xvfb until the splash shows.
+# package, holds it to lintian, unpacks it, and starts the packaged executable under Xvfb: the
+# splash shows, and the table's WM_CLASS is the one the desktop entry names.
 #   check-package.sh BUILD_DIR APP_ID
 set -euo pipefail
 build_dir=$1
@@ -15,7 +16,10 @@ fail() {
 
 expect_tree() {
     local root=$1
-    for path in usr/bin/zarvo \
+    for path in usr/games/zarvo \
+        usr/share/man/man6/zarvo.6.gz \
+        usr/share/doc/zarvo/copyright \
+        usr/share/doc/zarvo/changelog.gz \
         "usr/share/applications/$app_id.desktop" \
         "usr/share/metainfo/$app_id.metainfo.xml" \
         "usr/share/icons/hicolor/16x16/apps/$app_id.png" \
@@ -23,7 +27,7 @@ expect_tree() {
         "usr/share/icons/hicolor/256x256/apps/$app_id.png"; do
         [ -e "$root/$path" ] || fail "$root lacks $path"
     done
-    [ -x "$root/usr/bin/zarvo" ] || fail "$root/usr/bin/zarvo is not executable"
+    [ -x "$root/usr/games/zarvo" ] || fail "$root/usr/games/zarvo is not executable"
 }
 
 echo "== cmake --install"
@@ -40,20 +44,38 @@ echo "Depends: $depends"
 [[ "$depends" == *libqt6widgets6* ]] || fail "Depends does not name the Qt widgets library"
 [[ "$depends" == *libc6* ]] || fail "Depends does not come from dpkg-shlibdeps"
 [[ "$depends" == *fonts-liberation* ]] || fail "Depends does not name the windows' font"
+
+echo "== lintian"
+# Errors and warnings fail the check; infos and pedantic notes are shown too, for the record.
+lintian --fail-on error,warning --display-info --pedantic --tag-display-limit 0 "$deb" ||
+    fail "lintian found errors or warnings in the package"
+echo "lintian passed"
+
 dpkg-deb -x "$deb" "$work/unpacked"
 expect_tree "$work/unpacked"
 
-echo "== the packaged executable shows the splash"
-bash "$(dirname "${BASH_SOURCE[0]}")/../x-server/run-on-xvfb.sh" bash -c '
+echo "== the packaged executable shows the splash, then the table with the entry's WM_CLASS"
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$work/unpacked/usr/share/applications/$app_id.desktop")
+[ -n "$entry_class" ] || fail "the desktop entry names no StartupWMClass"
+wm_class=$(bash "$(dirname "${BASH_SOURCE[0]}")/../x-server/run-on-xvfb.sh" bash -c '
     "$1" & pid=$!
-    for _ in $(seq 50); do
-        if xdotool search --onlyvisible --name "^Zarvo$" >/dev/null 2>&1; then
-            kill "$pid"
-            exit 0
-        fi
-        sleep 0.1
-    done
-    kill "$pid"
-    exit 1
-' _ "$work/unpacked/usr/bin/zarvo" || fail "no splash window appeared"
+    trap "kill $pid" EXIT
+    # The id of the first visible window whose title matches, waited for up to five seconds.
+    await_window() {
+        for _ in $(seq 50); do
+            xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep . && return 0
+            sleep 0.1
+        done
+        echo "no window titled like $1 appeared" >&2
+        return 1
+    }
+    await_window "^Zarvo\$" >/dev/null || exit 1
+    table=$(await_window "^Zarvo v\\. ") || exit 1
+    xprop -id "$table" WM_CLASS
+' _ "$work/unpacked/usr/games/zarvo") || fail "the packaged executable did not show the splash and the table"
+echo "$wm_class"
+# A dock matches a window to its entry by the class, the second of WM_CLASS's two names.
+wm_class_name=$(sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p' <<<"$wm_class")
+[ "$wm_class_name" = "$entry_class" ] ||
+    fail "the table's WM_CLASS class is '$wm_class_name', the desktop entry's StartupWMClass '$entry_class'"
 echo "package checks passed"
