@@ -11,9 +11,10 @@ build=build/windows
 
 qt_prefix=$(bash setup/windows/build-qt.sh "$jobs" | tail -n 1)
 
-# Qt's toolchain file finds the Qt for Windows and hands on to ours for the compilers; -static
-# takes the C++ runtime and winpthreads into the executables, which then need only system DLLs.
-# -s strips them. -O2 rather than -O3: at -O3 MinGW's GCC 12 warns falsely (-Wrestrict) inside std::string.
+# Qt's toolchain file finds the Qt for Windows and hands on to ours for the compilers. -static
+# takes the C++ runtime and winpthreads into the executables, which then need only system
+# DLLs, and -s strips them. -O2, not -O3: at -O3 MinGW's GCC 12 warns falsely (-Wrestrict)
+# inside std::string.
 cmake -S . -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \

@@ -18,7 +18,11 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zarvo'
 # Wine's own temporary files and the uninstaller's copy of itself in Temp are not ours.
 files_of_prefix() { find "$drive" -path '*/Temp' -prune -o -print | sort; }
 
-registry_value() { "$wine" reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^  */, ""); print }'; }
+# The data of one value of the game's uninstall key, empty when there is none.
+registry_value() {
+    "$wine" reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
+        awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^  */, ""); print }'
+}
 
 files_of_prefix >"$scratch/before"
 
