@@ -2,21 +2,22 @@
 # Sets up a Debian 12 machine for Zarvo, builds it, and then plays or tests it.
 #   bash setup.sh play   install what is missing, build, open the game
 #   bash setup.sh test   install what is missing, build, run every test
+#   bash setup.sh windows   install what is missing, build zarvo.exe, its installer and a zip
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
 mode=${1:-}
 case "$mode" in
-play | test) ;;
+play | test | windows) ;;
 *)
-    echo "usage: bash setup.sh play|test" >&2
+    echo "usage: bash setup.sh play|test|windows" >&2
     exit 2
     ;;
 esac
 
 install_missing_packages() {
     local wanted missing=()
-    mapfile -t wanted < <(grep -v -e '^#' -e '^$' setup/debian-packages.txt)
+    mapfile -t wanted < <(grep -h -v -e '^#' -e '^$' "$@")
     for package in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$package")
@@ -31,7 +32,13 @@ install_missing_packages() {
 
 jobs=$(nproc)
 
-install_missing_packages
+package_lists=(setup/debian-packages.txt)
+[ "$mode" = play ] || package_lists+=(setup/debian-packages-windows.txt)
+install_missing_packages "${package_lists[@]}"
+
+if [ "$mode" = windows ]; then
+    exec bash setup/windows/build.sh "$jobs"
+fi
 
 if [ "$mode" = play ]; then
     cmake --preset play >/dev/null
@@ -72,3 +79,6 @@ for target in decimal table; do
     grep -E '^Done [0-9]+ runs' "$log"
 done
 echo "fuzzing found nothing"
+
+echo "== Windows build under Wine: the core suite, the program on an X desktop, the installer"
+bash setup/windows/build.sh "$jobs" test

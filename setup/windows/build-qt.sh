@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Builds a static Qt for 64-bit Windows from Debian's own qt6-base source, with Debian's
+# MinGW-w64 compilers and Debian's host Qt tools, and installs it into a cache outside the
+# clone. A cached Qt is reused only when the Qt version and every configure option match.
+#   bash setup/windows/build-qt.sh JOBS   prints the Qt prefix as its last line
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+
+jobs=${1:?usage: build-qt.sh JOBS}
+toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
+work=$PWD/build/windows-qt
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+
+# Everything a Qt build for Windows does not need is off; that halves the build. Turning
+# OpenGL off takes INPUT_opengl, since FEATURE_opengl alone is overridden by its detection.
+# directwrite3 without direct2d does not link in Qt 6.4's Windows plugin, and Debian's
+# source drops the wintab headers that tablet events need; the Direct2D platform plugin is
+# not used. testlib stays for the window tests under Wine, and so does FreeType (Qt's own
+# copy), which the offscreen platform plugin they run on is built only with.
+qt_options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=OFF
+    -DFEATURE_static_runtime=ON
+    -DINPUT_opengl=no
+    -DFEATURE_directwrite3=OFF
+    -DFEATURE_tabletevent=OFF
+    -DFEATURE_direct2d=OFF
+    -DFEATURE_vulkan=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_sql=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_system_freetype=OFF
+    -DFEATURE_jpeg=OFF
+    -DFEATURE_zstd=OFF
+    -DFEATURE_icu=OFF
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+)
+
+enable_debian_sources() {
+    local sources=/etc/apt/sources.list.d/debian.sources
+    grep -q '^Types:.*deb-src' "$sources" && return
+    echo "Enabling Debian's source packages in $sources" >&2
+    "${sudo[@]}" sed -i 's/^Types: deb$/Types: deb deb-src/' "$sources"
+    "${sudo[@]}" apt-get update -qq
+}
+
+enable_debian_sources
+qt_version=$(apt-cache showsrc qt6-base | sed -n 's/^Version: //p' | sort -V | tail -n 1)
+[ -n "$qt_version" ] || { echo "no qt6-base source package found" >&2; exit 1; }
+key=$(printf '%s\n' "$qt_version" "${qt_options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)
+prefix=${XDG_CACHE_HOME:-$HOME/.cache}/zarvo/qt-windows-${qt_version%%+*}-$key
+
+if [ -f "$prefix/.complete" ]; then
+    echo "Qt for Windows $qt_version from the cache" >&2
+    echo "$prefix"
+    exit 0
+fi
+
+echo "Building Qt for Windows $qt_version into $prefix" >&2
+rm -rf "$work" "$prefix"
+mkdir -p "$work"
+(cd "$work" && apt-get source -qq --only-source "qt6-base=$qt_version" >&2)
+source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
+
+cmake -S "$source_dir" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    "${qt_options[@]}" >"$work/configure.log" 2>&1 ||
+    { tail -n 60 "$work/configure.log" >&2; exit 1; }
+cmake --build "$work/build" -j "$jobs" >"$work/build.log" 2>&1 ||
+    { grep -B 5 -A 20 -m 3 'FAILED' "$work/build.log" >&2; exit 1; }
+cmake --install "$work/build" >"$work/install.log"
+touch "$prefix/.complete"
+# The build tree is large (about 2 GB) and the installed Qt is all that is used from here on.
+rm -rf "$work"
+echo "$prefix"

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds Zarvo for 64-bit Windows: build/windows/zarvo.exe, one static GUI executable with the
+# icons and the version record, its NSIS installer and a portable zip; with "test", also runs
+# the Windows build's tests under Wine.
+#   bash setup/windows/build.sh JOBS [test]
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+
+jobs=${1:?usage: build.sh JOBS [test]}
+build=build/windows
+
+qt_prefix=$(bash setup/windows/build-qt.sh "$jobs" | tail -n 1)
+
+# Qt's toolchain file finds the Qt for Windows and hands on to ours for the compilers. -static
+# takes the C++ runtime and winpthreads into the executables, which then need only system
+# DLLs, and -s strips them. -O2, not -O3: at -O3 MinGW's GCC 12 warns falsely (-Wrestrict)
+# inside std::string.
+cmake -S . -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DCMAKE_EXE_LINKER_FLAGS="-static -s" \
+    -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$PWD/$build" \
+    -DZARVO_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake --build "$build" -j "$jobs"
+(cd "$build" && cpack >/dev/null)
+ls -l "$build"/zarvo.exe "$build"/zarvo-*-win64.*
+
+[ "${2:-}" = test ] || exit 0
+
+# Fresh Wine prefixes for every run, one for the core suite and one for the desktop checks,
+# which stop their wineserver when done; each takes about ten seconds to make.
+make_wine_prefix() {
+    rm -rf "$1"
+    WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" /usr/lib/wine/wine64 wineboot -i
+    WINEPREFIX=$1 /usr/lib/wine/wineserver64 -w
+}
+echo "Making the Wine prefixes"
+make_wine_prefix "$PWD/$build/wine-desktop"
+make_wine_prefix "$PWD/$build/wine-core"
+WINEPREFIX=$PWD/$build/wine-core WINEDEBUG=-all ctest --test-dir "$build" -j "$jobs" --output-on-failure

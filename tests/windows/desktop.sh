@@ -1,0 +1,88 @@
+# Sourced by the checks of the Windows build: a Wine prefix of the build tree and an X
+# desktop (Xvfb with openbox) for the program, and the looks at its windows from outside.
+#   WINEPREFIX must be set by the caller (run.sh puts it in the build tree).
+
+export WINEDEBUG=-all
+# No Mono or Gecko: the prefix is made offline and the game needs neither.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver64
+
+desktop_pids=()
+
+stop_desktop() {
+    "$wineserver" -k 2>/dev/null || true
+    for pid in "${desktop_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    desktop_pids=()
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Waits until a condition command succeeds, checking every tenth of a second.
+wait_until() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 10))
+    until "$@"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+display_known() { [ -s "$1" ]; }
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+start_desktop() {
+    local scratch=$1
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+    desktop_pids+=($!)
+    wait_until 20 display_known "$scratch/display" || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n 1 "$scratch/display")"
+    openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+    desktop_pids+=($!)
+    wait_until 20 window_manager_running || fail "openbox did not start"
+}
+
+# The visible X window with exactly this title, if there is one.
+window_named() {
+    local pattern
+    pattern=$(sed 's/[][\.*^$?+(){}|]/\\&/g' <<<"$1")
+    xdotool search --onlyvisible --name "^$pattern\$" 2>/dev/null | head -n 1
+}
+
+window_shown() { [ -n "$(window_named "$1")" ]; }
+
+wait_for_window() {
+    wait_until "$2" window_shown "$1" || fail "no window \"$1\" within $2 s"
+    window_named "$1"
+}
+
+window_gone() { [ -z "$(window_named "$1")" ]; }
+
+wait_for_window_gone() {
+    wait_until "$2" window_gone "$1" || fail "window \"$1\" still shown after $2 s"
+}
+
+client_size() {
+    xwininfo -id "$1" | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w "x" h }'
+}
+
+# Wine turns an owned or tool window's missing taskbar button into this X state.
+skips_taskbar() {
+    xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR
+}
+
+# Whether the first window is below the second in the window manager's stacking order.
+is_stacked_below() {
+    local lower=-1 upper=-1 position=0 id
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'); do
+        [ $((id)) -eq "$1" ] && lower=$position
+        [ $((id)) -eq "$2" ] && upper=$position
+        position=$((position + 1))
+    done
+    [ "$lower" -ge 0 ] && [ "$upper" -gt "$lower" ]
+}
