@@ -3,7 +3,8 @@
 #include <QWidget>
 #include <QWindow>
 
-// Window systems without a window manager to ask: the frame the toolkit knows is all there is.
+// Window systems without a window manager to ask, such as Windows: the frame the toolkit knows
+// is all there is.
 
 QMargins expectedFrame(QWidget* window) {
     window->winId();
@@ -12,4 +13,18 @@ QMargins expectedFrame(QWidget* window) {
 
 void rememberFrame(const QWidget*) {}
 
-void keepOffTaskbar(QWidget*) {}
+// Windows gives every top-level window without an owner a taskbar button, and none to an owned
+// one. The dialogs are owned by the table they show over; a window owned by nothing else, the
+// splash, gets a hidden owner that lives as long as the program.
+void keepOffTaskbar(QWidget* window) {
+    window->winId();
+    QWindow* handle = window->windowHandle();
+    if (handle->transientParent() == nullptr) {
+        static QWindow* const hiddenOwner = [] {
+            auto* owner = new QWindow;
+            owner->create();
+            return owner;
+        }();
+        handle->setTransientParent(hiddenOwner);
+    }
+}
