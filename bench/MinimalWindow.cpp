@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QWidget>
 
-// The yardstick for the game's start-up and memory: an empty window of the table's client size.
+// The second yardstick: an empty window of the table's client size. Without text it never starts
+// fontconfig nor looks for the accessibility bridge before it maps, so it flatters any program
+// that shows text.
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QWidget window;

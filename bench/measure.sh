@@ -16,9 +16,10 @@ probe=$build_dir/window_probe
 game_probe=(--name "Zarvo v. 1.0" --step BackSpace --step 1 --step Tab --step space
     --press Return --reopen)
 
-# One launch of each per repetition, taking turns, so both see the same machine.
+# One launch of each per repetition, taking turns, so all see the same machine.
 for run in $(seq "$repetitions"); do
     echo "repetition $run of $repetitions" >&2
+    "$probe" -- "$build_dir/label_window" 2>/dev/null | sed 's/^/label_/' >>"$scratch/figures"
     "$probe" -- "$build_dir/minimal_window" 2>/dev/null | sed 's/^/minimal_/' >>"$scratch/figures"
     "$probe" "${game_probe[@]}" -- "$build_dir/zarvo/ui/zarvo" 2>/dev/null |
         sed 's/^/game_/' >>"$scratch/figures"
@@ -32,8 +33,13 @@ median() { values "$1" | median_of; }
 spread() { values "$1" | sed -n '1p;$p' | paste -sd- -; }
 verdict() { awk -v ok="$1" 'BEGIN { print (ok ? "pass" : "miss") }'; }
 
+ratio() { awk -v g="$1" -v m="$2" 'BEGIN { printf "%.3f", g / m }'; }
+at_most() { verdict "$(awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t) }')"; }
+
+label_start=$(median label_first_map_ms)
 minimal_start=$(median minimal_first_map_ms)
 game_start=$(median game_first_map_ms)
+label_peak=$(median label_peak_kb)
 minimal_peak=$(median minimal_peak_kb)
 game_peak=$(median game_peak_kb)
 table=$(grep -E '^game_(first|named)_map_ms=' "$scratch/figures" | cut -d= -f2 | paste -d' ' - - |
@@ -43,25 +49,31 @@ grab=$(values game_grab_ms | tail -1)
 reopen=$(median game_reopen_ms)
 slowest_reopen=$(values game_reopen_ms | tail -1)
 
-start_ratio=$(awk -v g="$game_start" -v m="$minimal_start" 'BEGIN { printf "%.3f", g / m }')
-peak_ratio=$(awk -v g="$game_peak" -v m="$minimal_peak" 'BEGIN { printf "%.3f", g / m }')
+label_start_ratio=$(ratio "$game_start" "$label_start")
+minimal_start_ratio=$(ratio "$game_start" "$minimal_start")
+label_peak_ratio=$(ratio "$game_peak" "$label_peak")
+minimal_peak_ratio=$(ratio "$game_peak" "$minimal_peak")
 table_error=$(awk -v t="$table" 'BEGIN { printf "%+.1f", t - 2000 }')
 
+# The window with one label is the yardstick the targets are set against; the empty window
+# starts no font machinery at all, so its row only shows what text costs.
+row() { printf '%-34s %-36s %-28s %-18s %-16s %s\n' "$@"; }
 echo
 echo "Medians of $repetitions runs on Xvfb 1024x768x24 ($(nproc) CPUs); range in brackets."
-printf '%-34s %-28s %-28s %-18s %-16s %s\n' figure minimal zarvo "ratio or error" target result
-printf '%-34s %-28s %-28s %-18s %-16s %s\n' "start -> first window mapped" \
-    "$minimal_start ms [$(spread minimal_first_map_ms)]" "$game_start ms [$(spread game_first_map_ms)]" \
-    "x $start_ratio" "x 1.10 or less" "$(verdict "$(awk -v r="$start_ratio" 'BEGIN { print (r <= 1.10) }')")"
-printf '%-34s %-28s %-28s %-18s %-16s %s\n' "peak resident memory (VmHWM)" \
-    "$minimal_peak kB" "$game_peak kB" "x $peak_ratio" "x 1.15 or less" \
-    "$(verdict "$(awk -v r="$peak_ratio" 'BEGIN { print (r <= 1.15) }')")"
-printf '%-34s %-28s %-28s %-18s %-16s %s\n' "splash mapped -> table mapped" "-" "$table ms" \
-    "$table_error ms" "2000 ms +- 15" \
+row figure yardstick zarvo "ratio or error" target result
+row "start -> first window mapped" "one label $label_start ms [$(spread label_first_map_ms)]" \
+    "$game_start ms [$(spread game_first_map_ms)]" "x $label_start_ratio" "x 1.05 or less" \
+    "$(at_most "$label_start_ratio" 1.05)"
+row "  against an empty window" "empty $minimal_start ms [$(spread minimal_first_map_ms)]" \
+    "$game_start ms" "x $minimal_start_ratio" "-" "-"
+row "peak resident memory (VmHWM)" "one label $label_peak kB [$(spread label_peak_kb)]" \
+    "$game_peak kB [$(spread game_peak_kb)]" "x $label_peak_ratio" "x 1.05 or less" \
+    "$(at_most "$label_peak_ratio" 1.05)"
+row "  against an empty window" "empty $minimal_peak kB [$(spread minimal_peak_kb)]" \
+    "$game_peak kB" "x $minimal_peak_ratio" "-" "-"
+row "splash mapped -> table mapped" "-" "$table ms" "$table_error ms" "2000 ms +- 15" \
     "$(verdict "$(awk -v e="$table_error" 'BEGIN { print (e >= -15 && e <= 15) }')")"
-printf '%-34s %-28s %-28s %-18s %-16s %s\n' "Roll Dice press -> dice repainted" "-" \
-    "$repaint ms [$(spread game_repaint_ms)]" "grab <= $grab ms" "16.7 ms or less" \
-    "$(verdict "$(awk -v r="$repaint" 'BEGIN { print (r <= 16.7) }')")"
-printf '%-34s %-28s %-28s %-18s %-16s %s\n' "close box -> fresh table mapped" "-" \
-    "$reopen ms [$(spread game_reopen_ms)]" "slowest $slowest_reopen ms" "2015 ms or less" \
-    "$(verdict "$(awk -v r="$slowest_reopen" 'BEGIN { print (r <= 2015) }')")"
+row "Roll Dice press -> dice repainted" "-" "$repaint ms [$(spread game_repaint_ms)]" \
+    "grab <= $grab ms" "16.7 ms or less" "$(at_most "$repaint" 16.7)"
+row "close box -> fresh table mapped" "-" "$reopen ms [$(spread game_reopen_ms)]" \
+    "slowest $slowest_reopen ms" "2015 ms or less" "$(at_most "$slowest_reopen" 2015)"
