@@ -1,7 +1,6 @@
 #include "ui/ProgramWindow.h"
 
 #include "ui/Twips.h"
-#include "ui/WindowFont.h"
 #include "ui/WindowManager.h"
 
 #include <QCloseEvent>
@@ -18,7 +17,6 @@ ProgramWindow::ProgramWindow(const char* name, const QString& caption, QSize cli
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
     setFixedSize(clientSize);
-    setFont(windowFont(defaultWindowPointSize));
 }
 
 void ProgramWindow::loadEvent() {

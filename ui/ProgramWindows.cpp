@@ -5,8 +5,9 @@
 #include "ui/QuitDialog.h"
 #include "ui/SplashWindow.h"
 #include "ui/TableWindow.h"
+#include "ui/WindowFont.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 namespace {
 
@@ -28,6 +29,10 @@ ProgramWindows::ProgramWindows(RandomSource& random, EndProgram endProgram,
     // The hidden splash keeps the program running after the table is closed: no window showing
     // is no reason to quit.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Once for the whole application, before any window is made: the bet box lays out its text
+    // in the application's font before it takes its window's, so a font set only on the
+    // windows left the toolkit's default font loaded beside it.
+    QApplication::setFont(windowFont(defaultWindowPointSize));
     installAccessibleRoles();
 }
 
