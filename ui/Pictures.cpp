@@ -17,11 +17,16 @@ static QString assetPath(const QString& path) {
 
 namespace {
 
-QPixmap loadPixmap(const QString& path) {
-    // Without auto-detection Qt's own BMP reader takes the file at once, instead of loading
-    // every image-format plugin to ask it first, which slowed the start noticeably.
-    QImageReader reader(assetPath(path), "BMP");
+// Without auto-detection the reader of the named format takes the file at once, instead of
+// every image-format plugin being loaded to ask it first, which slowed the start noticeably.
+void readOnlyAs(QImageReader& reader, const char* format) {
+    reader.setFormat(format);
     reader.setAutoDetectImageFormat(false);
+}
+
+QPixmap loadPixmap(const QString& path) {
+    QImageReader reader(assetPath(path));
+    readOnlyAs(reader, "BMP");
     // On a display of fewer colours a dithered face would no longer be its file pixel for pixel.
     return QPixmap::fromImage(reader.read(), Qt::ThresholdDither | Qt::AvoidDither);
 }
@@ -47,5 +52,11 @@ Picture titleBannerPicture() {
 }
 
 QIcon programIcon() {
-    return QIcon(assetPath(QStringLiteral(":/zarvo.ico")));
+    QImageReader reader(assetPath(QStringLiteral(":/zarvo.ico")));
+    readOnlyAs(reader, "ICO");
+    QIcon icon;
+    do {
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    } while (reader.jumpToNextImage());
+    return icon;
 }
