@@ -8,6 +8,7 @@
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 
 SplashWindow::SplashWindow(std::chrono::milliseconds timer1Interval)
     : ProgramWindow("Title", QStringLiteral("Zarvo"), twipsRect(0, 0, 4500, 3000).size(),
@@ -34,4 +35,15 @@ SplashWindow::SplashWindow(std::chrono::milliseconds timer1Interval)
 
 void SplashWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
+}
+
+void SplashWindow::hideEvent(QHideEvent* event) {
+    ProgramWindow::hideEvent(event);
+    // Once the table has hidden it, the splash never shows again, but it stays loaded for its
+    // timer: the window system's window and its backing store are given back, the widget, its
+    // controls and Timer1 kept. Queued, as the widget is still in the middle of being hidden.
+    if (!event->spontaneous()) {
+        QMetaObject::invokeMethod(
+            this, [this] { destroy(); }, Qt::QueuedConnection);
+    }
 }

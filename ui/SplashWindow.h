@@ -19,4 +19,5 @@ signals:
 protected:
     // The splash is never unloaded: its close box does nothing.
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 };
