@@ -1,10 +1,10 @@
 #include "ui/WindowFont.h"
 
-#include <QStringList>
+#include "ui/FontChoice.h"
 
 QFont windowFont(double pointSize) {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    chooseTypeface(font);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);
     font.setWeight(QFont::Normal);

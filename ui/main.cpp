@@ -5,14 +5,24 @@
 #include "ui/ProgramIdentity.h"
 #include "ui/ProgramWindows.h"
 
+#include <iterator>
+
 int main(int argc, char* argv[]) {
     if (const auto status = answerCommandLine(argc, argv)) {
         return *status;
     }
     // The toolkit sees only the program's name: its own options must not retitle, place or
     // hide the game either.
-    int toolkitArgc = 1;
+#ifdef Q_OS_WIN
+    // Qt draws the text with its own rasterizer, as on Linux: Windows' own spaces the letters
+    // of the windows' small font unevenly.
+    char platformOption[] = "-platform";
+    char platformValue[] = "windows:fontengine=freetype";
+    char* toolkitArgv[] = {argv[0], platformOption, platformValue, nullptr};
+#else
     char* toolkitArgv[] = {argv[0], nullptr};
+#endif
+    int toolkitArgc = static_cast<int>(std::size(toolkitArgv)) - 1;
     const auto application = startApplication(toolkitArgc, toolkitArgv);
     setProgramIdentity();
 

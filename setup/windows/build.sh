@@ -11,6 +11,22 @@ build=build/windows
 
 qt_prefix=$(bash setup/windows/build-qt.sh "$jobs" | tail -n 1)
 
+# Debian's packages of the typeface the program carries and of Wine's own fonts, which a test
+# shows the program with, unpacked once per build tree: installed, the first would change the
+# Linux build's font and the second would leave no Wine without them.
+unpack_package() {
+    local dir=$PWD/build/windows-packages/$1
+    if [ ! -f "$dir/.complete" ]; then
+        rm -rf "$dir"
+        mkdir -p "$dir"
+        (cd "$dir" && apt-get download -qq "$1" 2>/dev/null && dpkg-deb -x "$1"_*.deb .)
+        touch "$dir/.complete"
+    fi
+    echo "$dir"
+}
+font_dir=$(unpack_package fonts-liberation2)
+wine_fonts_dir=$(unpack_package fonts-wine)/usr/share/wine/fonts
+
 # Qt's toolchain file finds the Qt for Windows and hands on to ours for the compilers. -static
 # takes the C++ runtime and winpthreads into the executables, which then need only system
 # DLLs, and -s strips them. -O2, not -O3: at -O3 MinGW's GCC 12 warns falsely (-Wrestrict)
@@ -22,6 +38,8 @@ cmake -S . -B "$build" -G Ninja \
     -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DCMAKE_EXE_LINKER_FLAGS="-static -s" \
     -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$PWD/$build" \
+    -DZARVO_SHIPPED_FONT_DIR="$font_dir" \
+    -DZARVO_WINE_FONTS_DIR="$wine_fonts_dir" \
     -DZARVO_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 (cd "$build" && cpack >/dev/null)

@@ -1,14 +1,27 @@
-#include "X11Desktop.h"
+#include "XClient.h"
 
 #include <QProcess>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 // The real program under a real window manager, watched and driven from outside, as a user
 // on that desktop meets it. The steps follow one run of the program, in order.
 
 namespace {
+
+using namespace std::chrono_literals;
+using Clock = XClient::Clock;
+using WindowId = XClient::WindowId;
+
+constexpr auto windowTimeout = 20s;
+// Time for the window manager to finish placing and drawing a window it has just mapped.
+constexpr auto settle = 300ms;
+
+const std::string tableCaption = "Zarvo v. 1.0";
+const std::string aboutCaption = "About Zarvo v. 1.0";
+const std::string quitCaption = "Quit?";
 
 // Places in a client area, in pixels: the centres of the buttons.
 constexpr QPoint aboutcomCentre(64, 112);
@@ -19,11 +32,11 @@ constexpr QPoint nocomCentre(152, 76);
 // A place near the bottom of the table, below the About dialog, away from every control.
 constexpr QPoint tableBottom(150, 270);
 
-bool has(const std::vector<QString>& states, const char* state) {
-    return std::find(states.begin(), states.end(), QLatin1String(state)) != states.end();
+bool has(const std::vector<std::string>& states, const std::string& state) {
+    return std::find(states.begin(), states.end(), state) != states.end();
 }
 
-qsizetype stackingIndex(const std::vector<Window>& stacking, Window window) {
+qsizetype stackingIndex(const std::vector<WindowId>& stacking, WindowId window) {
     return std::find(stacking.begin(), stacking.end(), window) - stacking.begin();
 }
 
@@ -32,24 +45,30 @@ qsizetype stackingIndex(const std::vector<Window>& stacking, Window window) {
 class WindowManagerTest : public QObject {
     Q_OBJECT
 
-    X11Desktop m_desktop;
+    XClient m_x;
     QProcess m_zarvo;
-    Window m_table = noWindow;
+    WindowId m_table = XClient::noWindow;
+    WindowId m_about = XClient::noWindow;
     QPoint m_draggedAbout;
 
-    Window waitForWindow(const QString& caption) {
-        const std::optional<Window> window = m_desktop.waitForWindow(m_zarvo.processId(), caption);
-        if (!window) {
-            QTest::qFail(qPrintable("no window " + caption), __FILE__, __LINE__);
-            return noWindow;
+    WindowId waitForWindow(const std::string& caption) {
+        const auto mapped = m_x.nextMapped(caption, Clock::now() + windowTimeout);
+        if (!mapped) {
+            QTest::qFail(("no window " + caption).c_str(), __FILE__, __LINE__);
+            return XClient::noWindow;
         }
-        return *window;
+        std::this_thread::sleep_for(settle);
+        return mapped->window;
+    }
+
+    bool waitUntilGone(WindowId window) {
+        return m_x.waitUntilGone(window, Clock::now() + windowTimeout);
     }
 
     // Centred by the outer frame to the pixel: a fraction of a pixel rounds.
-    void verifyCentred(const char* name, Window window) {
-        const QRect outer = m_desktop.outerFrame(window);
-        const QSize screen = m_desktop.screenSize();
+    void verifyCentred(const char* name, WindowId window) {
+        const QRect outer = m_x.outerFrame(window);
+        const QSize screen = m_x.screenSize();
         qInfo("%s: outer frame %dx%d at %d,%d, its centre %+.1f,%+.1f from the screen's", name,
               outer.width(), outer.height(), outer.left(), outer.top(),
               outer.left() + outer.width() / 2.0 - screen.width() / 2.0,
@@ -59,99 +78,98 @@ class WindowManagerTest : public QObject {
                         int(std::lround(screen.height() / 2.0 - outer.height() / 2.0))));
     }
 
-    void verifyWithoutTaskbarButton(Window window) {
-        const std::vector<QString> states = m_desktop.states(window);
+    void verifyWithoutTaskbarButton(WindowId window) {
+        const std::vector<std::string> states = m_x.states(window);
         QVERIFY(has(states, "_NET_WM_STATE_SKIP_TASKBAR"));
         QVERIFY(has(states, "_NET_WM_STATE_SKIP_PAGER"));
     }
 
-    void clickIn(Window window, QPoint at) {
-        m_desktop.click(m_desktop.clientArea(window).topLeft() + at);
-    }
+    void clickIn(WindowId window, QPoint at) { m_x.click(m_x.clientArea(window).topLeft() + at); }
 
-    Window showDialogOver(QPoint button, const QString& caption) {
+    WindowId showDialogOver(QPoint button, const std::string& caption) {
         clickIn(m_table, button);
         return waitForWindow(caption);
     }
 
 private slots:
+    void initTestCase() { QVERIFY2(m_x.isConnected(), "cannot open the X display"); }
+
     void splashCentredWithoutTaskbarButton() {
         m_zarvo.start(QStringLiteral(ZARVO_EXECUTABLE));
         QVERIFY(m_zarvo.waitForStarted());
-        const Window splash = waitForWindow(QStringLiteral("Zarvo"));
-        QVERIFY(splash != noWindow);
+        const WindowId splash = waitForWindow("Zarvo");
+        QVERIFY(splash != XClient::noWindow);
         verifyCentred("splash", splash);
         verifyWithoutTaskbarButton(splash);
     }
 
     void tableCentredWithTaskbarButton() {
-        m_table = waitForWindow(QStringLiteral("Zarvo v. 1.0"));
-        QVERIFY(m_table != noWindow);
+        m_table = waitForWindow(tableCaption);
+        QVERIFY(m_table != XClient::noWindow);
         verifyCentred("table", m_table);
-        QVERIFY(!has(m_desktop.states(m_table), "_NET_WM_STATE_SKIP_TASKBAR"));
+        QVERIFY(!has(m_x.states(m_table), "_NET_WM_STATE_SKIP_TASKBAR"));
     }
 
     // The dialog belongs to the table, so a click on the table does not bury it.
     void aboutOwnedByTableAndKeptAbove() {
-        const Window about = showDialogOver(aboutcomCentre, QStringLiteral("About Zarvo v. 1.0"));
-        QVERIFY(about != noWindow);
-        verifyCentred("about", about);
-        verifyWithoutTaskbarButton(about);
-        QCOMPARE(m_desktop.transientFor(about), m_table);
+        m_about = showDialogOver(aboutcomCentre, aboutCaption);
+        QVERIFY(m_about != XClient::noWindow);
+        verifyCentred("about", m_about);
+        verifyWithoutTaskbarButton(m_about);
+        QCOMPARE(m_x.transientFor(m_about), m_table);
 
-        const QPoint onTable = m_desktop.clientArea(m_table).topLeft() + tableBottom;
-        QVERIFY(!m_desktop.outerFrame(about).contains(onTable));
-        m_desktop.click(onTable);
-        const std::vector<Window> stacking = m_desktop.stacking();
-        QVERIFY(stackingIndex(stacking, about) > stackingIndex(stacking, m_table));
+        const QPoint onTable = m_x.clientArea(m_table).topLeft() + tableBottom;
+        QVERIFY(!m_x.outerFrame(m_about).contains(onTable));
+        m_x.click(onTable);
+        const std::vector<WindowId> stacking = m_x.stacking();
+        QVERIFY(stackingIndex(stacking, m_about) > stackingIndex(stacking, m_table));
     }
 
     // Hidden and shown again, a dialog stands where the user left it, to the pixel.
     void draggedDialogShowsAgainAtItsPlace() {
-        const Window about = waitForWindow(QStringLiteral("About Zarvo v. 1.0"));
-        const QRect outer = m_desktop.outerFrame(about);
-        const int captionMiddle = (m_desktop.clientArea(about).top() - outer.top()) / 2;
+        const QRect outer = m_x.outerFrame(m_about);
+        const int captionMiddle = (m_x.clientArea(m_about).top() - outer.top()) / 2;
         const QPoint grip = outer.topLeft() + QPoint(outer.width() / 2, captionMiddle);
-        m_desktop.drag(grip, grip + QPoint(-170, 120));
-        m_draggedAbout = m_desktop.clientArea(about).topLeft();
+        m_x.drag(grip, grip + QPoint(-170, 120));
+        m_draggedAbout = m_x.clientArea(m_about).topLeft();
         QVERIFY(m_draggedAbout != outer.topLeft());
-        clickIn(about, command1Centre);
-        QVERIFY(m_desktop.waitUntilGone(about));
+        clickIn(m_about, command1Centre);
+        QVERIFY(waitUntilGone(m_about));
 
-        const Window again = showDialogOver(aboutcomCentre, QStringLiteral("About Zarvo v. 1.0"));
-        QCOMPARE(m_desktop.clientArea(again).topLeft(), m_draggedAbout);
+        const WindowId again = showDialogOver(aboutcomCentre, aboutCaption);
+        QCOMPARE(m_x.clientArea(again).topLeft(), m_draggedAbout);
         clickIn(again, command1Centre);
-        QVERIFY(m_desktop.waitUntilGone(again));
+        QVERIFY(waitUntilGone(again));
     }
 
     void quitOwnedByTable() {
-        const Window quit = showDialogOver(closecomCentre, QStringLiteral("Quit?"));
-        QVERIFY(quit != noWindow);
+        const WindowId quit = showDialogOver(closecomCentre, quitCaption);
+        QVERIFY(quit != XClient::noWindow);
         verifyCentred("quit", quit);
         verifyWithoutTaskbarButton(quit);
-        QCOMPARE(m_desktop.transientFor(quit), m_table);
+        QCOMPARE(m_x.transientFor(quit), m_table);
         clickIn(quit, nocomCentre);
-        QVERIFY(m_desktop.waitUntilGone(quit));
+        QVERIFY(waitUntilGone(quit));
     }
 
     // The hidden dialog serves the next table, belongs to it and keeps its place.
     void freshTableOwnsTheDialog() {
-        const Window closed = m_table;
-        m_desktop.close(closed);
-        QVERIFY(m_desktop.waitUntilGone(closed));
-        m_table = waitForWindow(QStringLiteral("Zarvo v. 1.0"));
-        QVERIFY(m_table != noWindow && m_table != closed);
+        const WindowId closed = m_table;
+        m_x.requestClose(closed);
+        QVERIFY(waitUntilGone(closed));
+        m_table = waitForWindow(tableCaption);
+        QVERIFY(m_table != XClient::noWindow && m_table != closed);
         verifyCentred("fresh table", m_table);
 
-        const Window about = showDialogOver(aboutcomCentre, QStringLiteral("About Zarvo v. 1.0"));
-        QCOMPARE(m_desktop.transientFor(about), m_table);
-        QCOMPARE(m_desktop.clientArea(about).topLeft(), m_draggedAbout);
+        const WindowId about = showDialogOver(aboutcomCentre, aboutCaption);
+        QCOMPARE(m_x.transientFor(about), m_table);
+        QCOMPARE(m_x.clientArea(about).topLeft(), m_draggedAbout);
         clickIn(about, command1Centre);
-        QVERIFY(m_desktop.waitUntilGone(about));
+        QVERIFY(waitUntilGone(about));
     }
 
     void yesEndsTheProgram() {
-        const Window quit = showDialogOver(closecomCentre, QStringLiteral("Quit?"));
+        const WindowId quit = showDialogOver(closecomCentre, quitCaption);
         clickIn(quit, yescomCentre);
         QVERIFY(m_zarvo.waitForFinished(5000));
         QCOMPARE(m_zarvo.exitStatus(), QProcess::NormalExit);

@@ -177,7 +177,7 @@ private slots:
             QVERIFY2(shown, "no splash followed by a table");
             const XClient::WindowId table = shown->second.window;
             // Centred on the 1024 x 768 screen without a window manager, whatever -geometry said.
-            QCOMPARE(run.x.origin(table), std::make_pair(359, 246));
+            QCOMPARE(run.x.clientArea(table).topLeft(), QPoint(359, 246));
             closeThenYes(run, table);
         }
         QVERIFY(process.waitForFinished(10000));

@@ -1,5 +1,6 @@
 #include "XClient.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -7,13 +8,28 @@
 #include <sstream>
 #include <thread>
 #include <type_traits>
-#include <vector>
 
 static_assert(std::is_same_v<XClient::WindowId, Window>);
 
+namespace {
+
+using namespace std::chrono_literals;
+
+// Time for the window manager and the program to take one step of pointer input.
+constexpr auto inputGap = 60ms;
+
+// A window can go away between an event and a question about it; the question then finds
+// nothing, which is no reason to end the test.
+int ignoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+} // namespace
+
 XClient::XClient() : m_display(XOpenDisplay(nullptr)) {
     if (m_display != nullptr) {
-        // The root's substructure events tell of every top-level window mapped or unmapped.
+        XSetErrorHandler(ignoreError);
+        // The root's substructure events tell of every top-level window created.
         XSelectInput(m_display, DefaultRootWindow(m_display), SubstructureNotifyMask);
         XSync(m_display, False);
     }
@@ -25,27 +41,54 @@ XClient::~XClient() {
     }
 }
 
+// A window manager reparents a client into its frame, after which the root hears nothing of it,
+// so each new top-level is watched itself. The server is held still while its state is read,
+// so a map is seen either as an event or as already done, never both nor neither.
+void XClient::watch(WindowId window) {
+    XGrabServer(m_display);
+    XSelectInput(m_display, window, StructureNotifyMask);
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(m_display, window, &attributes) != 0 &&
+        attributes.map_state != IsUnmapped) {
+        m_mappedUnseen.push_back(window);
+    }
+    XUngrabServer(m_display);
+    XFlush(m_display);
+}
+
+// Events about a watched window reach the match as the window's own; the root's copies of
+// them are left out.
 template <typename Match> bool XClient::waitForEvent(Match match, Clock::time_point deadline) {
-    while (Clock::now() < deadline) {
-        while (XPending(m_display) > 0) {
-            XEvent event;
-            XNextEvent(m_display, &event);
-            if (match(event)) {
+    const Window root = DefaultRootWindow(m_display);
+    for (;;) {
+        while (!m_mappedUnseen.empty() || XPending(m_display) > 0) {
+            XEvent event{};
+            if (!m_mappedUnseen.empty()) {
+                event.xmap.type = MapNotify;
+                event.xmap.event = event.xmap.window = m_mappedUnseen.front();
+                m_mappedUnseen.pop_front();
+            } else {
+                XNextEvent(m_display, &event);
+            }
+            if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
+                watch(event.xcreatewindow.window);
+            } else if (event.xany.window != root && match(event)) {
                 return true;
             }
+        }
+        if (Clock::now() >= deadline) {
+            return false;
         }
         pollfd connection{ConnectionNumber(m_display), POLLIN, 0};
         poll(&connection, 1, 5);
     }
-    return false;
 }
 
 std::optional<XClient::MappedWindow> XClient::nextMapped(Clock::time_point deadline) {
     MappedWindow mapped;
-    const Window root = DefaultRootWindow(m_display);
     const bool seen = waitForEvent(
         [&](const XEvent& event) {
-            if (event.type != MapNotify || event.xmap.event != root) {
+            if (event.type != MapNotify) {
                 return false;
             }
             mapped = {event.xmap.window, Clock::now()};
@@ -81,9 +124,38 @@ bool XClient::waitForFocus(WindowId window, Clock::time_point deadline) {
         if (focus == window) {
             return true;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(10ms);
     }
     return false;
+}
+
+QSize XClient::screenSize() const {
+    return {DisplayWidth(m_display, DefaultScreen(m_display)),
+            DisplayHeight(m_display, DefaultScreen(m_display))};
+}
+
+unsigned long XClient::atom(const char* name) const {
+    return XInternAtom(m_display, name, False);
+}
+
+std::vector<unsigned long> XClient::property(WindowId window, const char* name,
+                                             unsigned long type) const {
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> values;
+    if (XGetWindowProperty(m_display, window, atom(name), 0, 1024, False, type, &actualType,
+                           &format, &count, &remaining, &data) == Success &&
+        data != nullptr && format == 32) {
+        const auto* longs = reinterpret_cast<const unsigned long*>(data);
+        values.assign(longs, longs + count);
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return values;
 }
 
 std::string XClient::caption(WindowId window) const {
@@ -96,12 +168,73 @@ std::string XClient::caption(WindowId window) const {
     return text;
 }
 
-std::pair<int, int> XClient::origin(WindowId window) const {
-    int x = 0;
-    int y = 0;
-    Window child = 0;
-    XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
-    return {x, y};
+QRect XClient::clientArea(WindowId window) const {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(m_display, window, &attributes);
+    int left = 0;
+    int top = 0;
+    Window child = None;
+    XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &left, &top,
+                          &child);
+    return {left, top, attributes.width, attributes.height};
+}
+
+// The window manager's frame is the child of the root that holds the client.
+QRect XClient::outerFrame(WindowId window) const {
+    Window frame = window;
+    for (;;) {
+        Window root = None;
+        Window parent = None;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        XQueryTree(m_display, frame, &root, &parent, &children, &count);
+        if (children != nullptr) {
+            XFree(children);
+        }
+        if (parent == root || parent == None) {
+            break;
+        }
+        frame = parent;
+    }
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(m_display, frame, &attributes);
+    const int border = attributes.border_width;
+    return {attributes.x, attributes.y, attributes.width + 2 * border,
+            attributes.height + 2 * border};
+}
+
+std::vector<std::string> XClient::states(WindowId window) const {
+    std::vector<std::string> names;
+    for (const unsigned long state : property(window, "_NET_WM_STATE", XA_ATOM)) {
+        char* name = XGetAtomName(m_display, state);
+        names.emplace_back(name);
+        XFree(name);
+    }
+    return names;
+}
+
+XClient::WindowId XClient::transientFor(WindowId window) const {
+    Window owner = None;
+    XGetTransientForHint(m_display, window, &owner);
+    return owner;
+}
+
+std::vector<XClient::WindowId> XClient::stacking() const {
+    return property(DefaultRootWindow(m_display), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+}
+
+std::string XClient::grab(WindowId window) const {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(m_display, window, &attributes);
+    XImage* image = XGetImage(m_display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return {};
+    }
+    std::string pixels(image->data, static_cast<std::size_t>(image->bytes_per_line) *
+                                        static_cast<std::size_t>(image->height));
+    XDestroyImage(image);
+    return pixels;
 }
 
 bool XClient::tapKeys(const std::string& chord) {
@@ -125,29 +258,40 @@ bool XClient::tapKeys(const std::string& chord) {
     return true;
 }
 
+void XClient::click(QPoint onScreen) {
+    XTestFakeMotionEvent(m_display, -1, onScreen.x(), onScreen.y(), CurrentTime);
+    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+    XSync(m_display, False);
+    std::this_thread::sleep_for(inputGap);
+}
+
+// In steps, as a hand moves, so the window manager sees a drag and not a jump.
+void XClient::drag(QPoint from, QPoint to) {
+    XTestFakeMotionEvent(m_display, -1, from.x(), from.y(), CurrentTime);
+    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+    XSync(m_display, False);
+    constexpr int steps = 8;
+    for (int step = 1; step <= steps; ++step) {
+        std::this_thread::sleep_for(inputGap);
+        const QPoint at = from + (to - from) * step / steps;
+        XTestFakeMotionEvent(m_display, -1, at.x(), at.y(), CurrentTime);
+        XSync(m_display, False);
+    }
+    std::this_thread::sleep_for(inputGap);
+    XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+    XSync(m_display, False);
+    std::this_thread::sleep_for(5 * inputGap);
+}
+
 void XClient::requestClose(WindowId window) {
     XEvent message{};
     message.xclient.type = ClientMessage;
     message.xclient.window = window;
-    message.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+    message.xclient.message_type = atom("WM_PROTOCOLS");
     message.xclient.format = 32;
-    message.xclient.data.l[0] =
-        static_cast<long>(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
+    message.xclient.data.l[0] = static_cast<long>(atom("WM_DELETE_WINDOW"));
     message.xclient.data.l[1] = CurrentTime;
     XSendEvent(m_display, window, False, NoEventMask, &message);
     XSync(m_display, False);
-}
-
-std::string XClient::grab(WindowId window) const {
-    XWindowAttributes attributes;
-    XGetWindowAttributes(m_display, window, &attributes);
-    XImage* image = XGetImage(m_display, window, 0, 0, static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-    if (image == nullptr) {
-        return {};
-    }
-    std::string pixels(image->data, static_cast<std::size_t>(image->bytes_per_line) *
-                                        static_cast<std::size_t>(image->height));
-    XDestroyImage(image);
-    return pixels;
 }

@@ -1,24 +1,29 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <chrono>
+#include <deque>
 #include <optional>
 #include <string>
-#include <utility>
+#include <vector>
 
 struct _XDisplay;
 
 // A client of the X server named by DISPLAY that watches a program's top-level windows from
-// outside and gives them input as the player and the window system would: keys through XTest
-// to the window with the keyboard focus, and the close box's WM_DELETE_WINDOW message.
+// outside, with or without a window manager, and gives them input as the player and the window
+// system would: keys and the pointer through XTest, and the close box's WM_DELETE_WINDOW message.
 // Xlib's headers stay out, since their macros (None, Bool, Status) break Qt's.
 class XClient {
 public:
     using Clock = std::chrono::steady_clock;
     // An X window, as Xlib's Window.
     using WindowId = unsigned long;
+    static constexpr WindowId noWindow = 0;
 
     struct MappedWindow {
-        WindowId window = 0;
+        WindowId window = noWindow;
         Clock::time_point at;
     };
 
@@ -29,8 +34,9 @@ public:
 
     bool isConnected() const { return m_display != nullptr; }
 
-    // The next top-level window mapped before the deadline; with a caption, the next one that
-    // carries it. The moment is when this client learnt of the map.
+    // The next window created as a top-level and mapped before the deadline, also when a window
+    // manager has put it in a frame; with a caption, the next one that carries it. The moment is
+    // when this client learnt of the map. Only windows created after this client are seen.
     std::optional<MappedWindow> nextMapped(Clock::time_point deadline);
     std::optional<MappedWindow> nextMapped(const std::string& caption, Clock::time_point deadline);
     // Whether the window is unmapped or destroyed before the deadline.
@@ -38,20 +44,37 @@ public:
     // Whether the window has the keyboard focus before the deadline, so that keys reach it.
     bool waitForFocus(WindowId window, Clock::time_point deadline);
 
+    QSize screenSize() const;
     std::string caption(WindowId window) const;
-    // The top-left corner of the window's client area on the screen.
-    std::pair<int, int> origin(WindowId window) const;
+    // The window's client area on the screen.
+    QRect clientArea(WindowId window) const;
+    // The frame the window manager put around the client area; the client area without one.
+    QRect outerFrame(WindowId window) const;
+    // The names of the window's _NET_WM_STATE atoms.
+    std::vector<std::string> states(WindowId window) const;
+    WindowId transientFor(WindowId window) const;
+    // The window manager's _NET_CLIENT_LIST_STACKING, bottom first.
+    std::vector<WindowId> stacking() const;
+    // The pixels of the window's client area.
+    std::string grab(WindowId window) const;
 
     // Presses and releases a chord of key names joined by '+' ("Return", "Shift_L+Tab") and
     // returns once the server has sent them on; false if a name is no key.
     bool tapKeys(const std::string& chord);
+    // A click and a drag of the first button, each given time to take effect.
+    void click(QPoint onScreen);
+    void drag(QPoint from, QPoint to);
     // What a window manager sends when the user clicks a window's close box.
     void requestClose(WindowId window);
-    // The pixels of the window's client area.
-    std::string grab(WindowId window) const;
 
 private:
     template <typename Match> bool waitForEvent(Match match, Clock::time_point deadline);
+    void watch(WindowId window);
+    std::vector<unsigned long> property(WindowId window, const char* name,
+                                        unsigned long type) const;
+    unsigned long atom(const char* name) const;
 
     _XDisplay* m_display = nullptr;
+    // Maps that happened before this client watched the window, handed out as events.
+    std::deque<WindowId> m_mappedUnseen;
 };
