@@ -10,10 +10,24 @@
 #include <QScreen>
 #include <QWindow>
 
+namespace {
+
+// Every window has a fixed border. Without this Windows gives it a sizing frame that merely
+// refuses to size, and Wine tells the window manager the window can be resized and maximized.
+Qt::WindowFlags fixedBorder() {
+#ifdef Q_OS_WIN
+    return Qt::MSWindowsFixedSizeDialogHint;
+#else
+    return {};
+#endif
+}
+
+} // namespace
+
 ProgramWindow::ProgramWindow(const char* name, const QString& caption, QSize clientSize,
                              Qt::WindowFlags flags)
-    : QWidget(nullptr,
-              flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QWidget(nullptr, flags | fixedBorder() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint) {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
     setFixedSize(clientSize);

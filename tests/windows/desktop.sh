@@ -86,3 +86,32 @@ is_stacked_below() {
     done
     [ "$lower" -ge 0 ] && [ "$upper" -gt "$lower" ]
 }
+
+# The caption bar a window asks for through Wine. Wine hands the window's buttons on as Motif
+# decorations (minimize 0x20, maximize 0x40) and a fixed border as equal minimum and maximum
+# sizes; a window that sets no icon gets Wine's own, the same for every such window.
+motif_decorations() { xprop -id "$1" _MOTIF_WM_HINTS | awk -F', *' '{ print $3 }'; }
+has_minimize_button() { [ $(($(motif_decorations "$1") & 0x20)) -ne 0 ]; }
+has_maximize_button() { [ $(($(motif_decorations "$1") & 0x40)) -ne 0 ]; }
+has_fixed_size() {
+    local hints
+    hints=$(xprop -id "$1" WM_NORMAL_HINTS)
+    [ "$(sed -n 's/.*minimum size: //p' <<<"$hints")" = "$(sed -n 's/.*maximum size: //p' <<<"$hints")" ] &&
+        grep -q 'minimum size' <<<"$hints"
+}
+icon_of() { xprop -id "$1" -notype 32c _NET_WM_ICON | md5sum; }
+
+# The first image of a window's icon, flattened on black, as a picture file (PPM).
+icon_picture() {
+    xprop -id "$1" -notype 32c _NET_WM_ICON | tr -d ',' | awk -v out="$2" '
+        { for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+$/) v[n++] = $i }
+        END {
+            w = v[0]; h = v[1]
+            printf "P3\n%d %d\n255\n", w, h > out
+            for (i = 2; i < 2 + w * h; i++) {
+                a = int(v[i] / 16777216) % 256
+                r = int(v[i] / 65536) % 256; g = int(v[i] / 256) % 256; b = v[i] % 256
+                printf "%d %d %d\n", r * a / 255, g * a / 255, b * a / 255 > out
+            }
+        }'
+}

@@ -1,25 +1,30 @@
 #!/usr/bin/env bash
 # Plays the real zarvo.exe under Wine on an X desktop with a window manager and checks from
-# outside what a player sees: the splash, the table after it, a game played with the keys and
-# judged by the dice read off the screen, the dialogs, a fresh table after the close box, and
-# Yes in the Quit dialog ending the program with status 0.
-#   play-under-wine.sh ZARVO_EXE FACES_DIR
+# outside what a player sees: the splash, the table after it, each window's caption bar, a game
+# played with the mouse and the keys and judged by the dice read off the screen, the dialogs, a
+# fresh table after the close box, and Yes in the Quit dialog ending the program with status 0.
+#   play-under-wine.sh ZARVO_EXE FACES_DIR PROGRAM_ICON
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
 exe=$1
 faces=$2
+program_icon=$3
 scratch=$(mktemp -d)
 trap 'stop_desktop; rm -rf "$scratch"' EXIT
 start_desktop "$scratch"
 
-# Places in the table's client area, in pixels, from the table window's layout.
+# Places in the table's client area, in pixels, from the table window's layout (15 twips to
+# the pixel).
 big_die_1=66x66+136+192
 big_die_2=66x66+224+192
 small_die_1=33x33+24+40
 small_die_2=33x33+72+40
 pass_button=17x17+152+104
 bankroll=89x17+200+16
+bet_box_centre="240 57"
+pass_button_centre="160 110"
+roll_dice_centre="64 224"
 about_button_centre="64 112"
 close_button_centre="64 168"
 yes_button_centre="48 76"
@@ -72,10 +77,25 @@ complain() {
     faults+=("$*")
 }
 
+# The splash and the dialogs: a close box, no other button, a fixed border and no icon of their
+# own, so the icon Wine stands in with is the splash's, not the table's.
+check_caption_bar() {
+    local window=$1 name=$2
+    if has_minimize_button "$window"; then complain "the $name has a minimize button"; fi
+    if has_maximize_button "$window"; then complain "the $name has a maximize button"; fi
+    has_fixed_size "$window" || complain "the $name can be resized"
+}
+
+check_dialog_icon() {
+    [ "$(icon_of "$1")" = "$splash_icon" ] || complain "the $2 dialog shows an icon of its own"
+}
+
 check_dialog() {
     local dialog=$1 table=$2 name=$3
     skips_taskbar "$dialog" || complain "the $name dialog has a taskbar button"
     is_stacked_below "$table" "$dialog" || fail "the $name dialog is not above the table"
+    check_caption_bar "$dialog" "$name dialog"
+    check_dialog_icon "$dialog" "$name"
 }
 
 "$wine" "$exe" &
@@ -84,6 +104,8 @@ game=$!
 splash=$(wait_for_window Zarvo 120)
 splash_seen=$(date +%s%N)
 skips_taskbar "$splash" || complain "the splash has a taskbar button"
+splash_icon=$(icon_of "$splash")
+check_caption_bar "$splash" splash
 [ "$(client_size "$splash")" = 300x200 ] || fail "splash client area $(client_size "$splash"), not 300x200"
 
 table=$(wait_for_window "Zarvo v. 1.0" 20)
@@ -94,25 +116,37 @@ echo "the table showed ${delay} ms after the splash was seen"
 wait_for_window_gone Zarvo 5
 [ "$(client_size "$table")" = 307x276 ] || fail "table client area $(client_size "$table"), not 307x276"
 if skips_taskbar "$table"; then fail "the table has no taskbar button"; fi
+# The table: the program icon, a minimize button and a close box.
+# Wine hands on the 32 x 32 image in 16 colours; its colours come out a shade apart.
+icon_picture "$table" "$scratch/table_icon.ppm"
+convert "$program_icon[1]" -background black -flatten "$scratch/program_icon.ppm"
+[ "$(compare -metric AE -fuzz 15% "$scratch/table_icon.ppm" "$scratch/program_icon.ppm" null: 2>&1)" = 0 ] ||
+    complain "the table does not show the program icon"
+[ "$(icon_of "$table")" != "$splash_icon" ] || complain "the splash shows the program icon"
+has_minimize_button "$table" || complain "the table has no minimize button"
+if has_maximize_button "$table"; then complain "the table has a maximize button"; fi
+has_fixed_size "$table" || complain "the table can be resized"
 
 shoot_settled "$table"
 cut "$bankroll" bankroll_at_load
-# The focus starts in the bet box: bet 20, then Tab to the pass button and select it.
-xdotool key End BackSpace 2 0 Tab
+# A click into the bet box and a bet of 20 typed, then a click on the pass button.
+click_at "$table" "$bet_box_centre"
+xdotool key End BackSpace 2 0
 shoot_settled "$table"
 cut "$pass_button" pass_clear
-xdotool key space
+click_at "$table" "$pass_button_centre"
 shoot_settled "$table"
 cut "$pass_button" pass_chosen
 if same_picture "$scratch/pass_clear.png" "$scratch/pass_chosen.png"; then
-    fail "space did not select the pass button"
+    fail "a click on the pass button did not select it"
 fi
 
-# Enter presses Roll Dice, the default button, until the pass rules settle the game.
+# Roll Dice, clicked on odd rolls and pressed with Enter (the default button) on even ones,
+# until the pass rules settle the game.
 point=0
 outcome=
 for roll in $(seq 1 60); do
-    xdotool key Return
+    if [ $((roll % 2)) -eq 1 ]; then click_at "$table" "$roll_dice_centre"; else xdotool key Return; fi
     shoot_settled "$table"
     cut "$big_die_1" die1
     cut "$big_die_2" die2
