@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Builds a static Qt for 64-bit Windows from Debian's own qt6-base source, with Debian's
-# MinGW-w64 compilers and Debian's host Qt tools, and installs it into a cache outside the
-# clone. A cached Qt is reused only when the Qt version and every configure option match.
-#   bash setup/windows/build-qt.sh JOBS   prints the Qt prefix as its last line
+# Builds a static Qt for Windows from Debian's own qt6-base source, with Debian's MinGW-w64
+# compilers and Debian's host Qt tools, and installs it into a cache outside the clone. A
+# cached Qt is reused only when the Qt version, the toolchain and every configure option match.
+#   bash setup/windows/build-qt.sh JOBS [x86_64|i686]   prints the Qt prefix as its last line
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
-jobs=${1:?usage: build-qt.sh JOBS}
-toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
+jobs=${1:?usage: build-qt.sh JOBS [x86_64|i686]}
+target=${2:-x86_64}
+toolchain=$PWD/cmake/mingw-w64-$target.cmake
+[ -f "$toolchain" ] || { echo "no toolchain file for $target" >&2; exit 1; }
 work=$PWD/build/windows-qt
+[ "$target" = x86_64 ] || work+=-$target
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)

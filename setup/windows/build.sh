@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
-# Builds Zarvo for 64-bit Windows: build/windows/zarvo.exe, one static GUI executable with the
-# icons and the version record, its NSIS installer and a portable zip; with "test", also runs
-# the Windows build's tests under Wine.
-#   bash setup/windows/build.sh JOBS [test]
+# Builds Zarvo for Windows: build/windows/zarvo.exe, one static GUI executable with the icons
+# and the version record, its NSIS installer and a portable zip; with "test", also runs the
+# Windows build's tests under Wine. The target is 64-bit unless i686 is given, which builds
+# into build/windows-i686 instead.
+#   bash setup/windows/build.sh JOBS [test] [x86_64|i686]
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
-jobs=${1:?usage: build.sh JOBS [test]}
+usage="usage: build.sh JOBS [test] [x86_64|i686]"
+jobs=${1:?$usage}
+target=x86_64
+run_tests=no
+for argument in "${@:2}"; do
+    case $argument in
+    test) run_tests=yes ;;
+    x86_64 | i686) target=$argument ;;
+    *) echo "$usage" >&2; exit 2 ;;
+    esac
+done
 build=build/windows
+[ "$target" = x86_64 ] || build+=-$target
 
-qt_prefix=$(bash setup/windows/build-qt.sh "$jobs" | tail -n 1)
+qt_prefix=$(bash setup/windows/build-qt.sh "$jobs" "$target" | tail -n 1)
 
 # Debian's packages of the typeface the program carries and of Wine's own fonts, which a test
 # shows the program with, unpacked once per build tree: installed, the first would change the
@@ -33,7 +45,7 @@ wine_fonts_dir=$(unpack_package fonts-wine)/usr/share/wine/fonts
 # inside std::string.
 cmake -S . -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-$target.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DCMAKE_EXE_LINKER_FLAGS="-static -s" \
@@ -43,9 +55,9 @@ cmake -S . -B "$build" -G Ninja \
     -DZARVO_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 (cd "$build" && cpack >/dev/null)
-ls -l "$build"/zarvo.exe "$build"/zarvo-*-win64.*
+ls -l "$build"/zarvo.exe "$build"/zarvo-*.exe "$build"/zarvo-*.zip
 
-[ "${2:-}" = test ] || exit 0
+[ "$run_tests" = yes ] || exit 0
 
 # Fresh Wine prefixes for every run, one for the core suite and one for the desktop checks,
 # which stop their wineserver when done; each takes about ten seconds to make.
