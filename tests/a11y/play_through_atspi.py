@@ -76,11 +76,16 @@ def find_application(pid):
     return None
 
 
-def find_table(application):
-    for window in application:
-        if window is not None and window.name == "Zarvo v. 1.0" and showing(window):
+def find_window(application, caption):
+    """The program's window with this caption while it shows, or None."""
+    for window in application or ():
+        if window is not None and window.name == caption and showing(window):
             return window
     return None
+
+
+def find_table(application):
+    return find_window(application, "Zarvo v. 1.0")
 
 
 def check_identity(application):

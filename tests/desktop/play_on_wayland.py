@@ -17,11 +17,8 @@ import play_through_atspi as atspi  # noqa: E402
 import pyatspi  # noqa: E402
 
 
-def showing_window(pid, name):
-    for window in atspi.find_application(pid) or ():
-        if window is not None and window.name == name and atspi.showing(window):
-            return window
-    return None
+def showing_window(pid, caption):
+    return atspi.find_window(atspi.find_application(pid), caption)
 
 
 def press(window, button):

@@ -1,3 +1,4 @@
+#include "ScreenPixels.h"
 #include "TableDriver.h"
 #include "TestProgram.h"
 #include "ui/TableWindow.h"
@@ -17,14 +18,6 @@ int scale() {
                : 1;
 }
 
-// The client area of the window as the X server holds it, in device pixels.
-QImage clientArea(const QWidget& window) {
-    return window.screen()
-        ->grabWindow(window.winId())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 QImage assetFile(const QString& name) {
     const QImage image(QStringLiteral(ZARVO_ASSETS_DIR "/faces/") + name);
     if (image.isNull()) {
@@ -34,8 +27,8 @@ QImage assetFile(const QString& name) {
 }
 
 // The first device pixel of the box that differs from its face pixel, or nothing.
-QString firstDifference(const QWidget& table, const QString& box, const QString& face) {
-    const QImage shown = clientArea(table);
+QString firstDifference(QWidget& table, const QString& box, const QString& face) {
+    const QImage shown = shownClientArea(table);
     const QImage file = assetFile(face);
     const QPoint origin = control(table, qPrintable(box)).pos() * scale();
     for (int y = 0; y < file.height() * scale(); ++y) {
@@ -83,7 +76,7 @@ private slots:
         ProgramWindow& loaded = program.load(window);
         loaded.show();
         QVERIFY(QTest::qWaitForWindowExposed(&loaded));
-        QCOMPARE(clientArea(loaded).size(), clientSize * scale());
+        QCOMPARE(shownClientArea(loaded).size(), clientSize * scale());
         stopAllWindows();
     }
 

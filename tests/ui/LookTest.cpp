@@ -1,4 +1,4 @@
-#include "LookPixels.h"
+#include "ScreenPixels.h"
 #include "TestProgram.h"
 #include "ui/BlackBlobs.h"
 #include "ui/ImageBox.h"

@@ -9,8 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 exe=$1
 wine_fonts=$2
 scratch=$(mktemp -d)
-trap 'stop_desktop; rm -rf "$scratch"' EXIT
-start_desktop "$scratch"
+trap 'stop_wine; rm -rf "$scratch"' EXIT
 
 # Each caption's box in its window's client area, in pixels, from the windows' layout (buttons
 # inside their border), and the number of words it reads.
@@ -96,7 +95,7 @@ look_at_windows "without Wine's fonts"
 # The prefix is shared with the other checks, so Wine's fonts leave it again afterwards.
 wine_fonts_copied=()
 for font in "$wine_fonts"/*; do wine_fonts_copied+=("$WINEPREFIX/drive_c/windows/Fonts/${font##*/}"); done
-trap 'stop_desktop; rm -f "${wine_fonts_copied[@]}"; rm -rf "$scratch"' EXIT
+trap 'stop_wine; rm -f "${wine_fonts_copied[@]}"; rm -rf "$scratch"' EXIT
 cp "$wine_fonts"/* "$WINEPREFIX/drive_c/windows/Fonts/"
 look_at_windows "with Wine's fonts"
 

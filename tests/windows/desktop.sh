@@ -1,6 +1,7 @@
-# Sourced by the checks of the Windows build: a Wine prefix of the build tree and an X
-# desktop (Xvfb with openbox) for the program, and the looks at its windows from outside.
-#   WINEPREFIX must be set by the caller (run.sh puts it in the build tree).
+# Sourced by the checks of the Windows build, which run on the X desktop (Xvfb with openbox) of
+# tests/x-server/run-on-xvfb.sh and tests/desktop/with-window-manager.sh: Wine in a prefix of
+# the build tree, and the looks at the program's windows from outside.
+#   WINEPREFIX must be set by the caller (the Windows build's tests put it in the build tree).
 
 export WINEDEBUG=-all
 # No Mono or Gecko: the prefix is made offline and the game needs neither.
@@ -8,12 +9,8 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 
-desktop_pids=()
-
-stop_desktop() {
+stop_wine() {
     "$wineserver" -k 2>/dev/null || true
-    for pid in "${desktop_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    desktop_pids=()
 }
 
 fail() {
@@ -31,20 +28,6 @@ wait_until() {
         [ "$tries" -gt 0 ] || return 1
         sleep 0.1
     done
-}
-
-display_known() { [ -s "$1" ]; }
-window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-
-start_desktop() {
-    local scratch=$1
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-    desktop_pids+=($!)
-    wait_until 20 display_known "$scratch/display" || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n 1 "$scratch/display")"
-    openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-    desktop_pids+=($!)
-    wait_until 20 window_manager_running || fail "openbox did not start"
 }
 
 # The visible X window with exactly this title, if there is one.

@@ -7,8 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
 installer=$1
 scratch=$(mktemp -d)
-trap 'stop_desktop; rm -rf "$scratch"' EXIT
-start_desktop "$scratch"
+trap 'stop_wine; rm -rf "$scratch"' EXIT
 
 drive=$WINEPREFIX/drive_c
 program_dir=$drive/Program\ Files/Zarvo

@@ -11,8 +11,7 @@ exe=$1
 faces=$2
 program_icon=$3
 scratch=$(mktemp -d)
-trap 'stop_desktop; rm -rf "$scratch"' EXIT
-start_desktop "$scratch"
+trap 'stop_wine; rm -rf "$scratch"' EXIT
 
 # Places in the table's client area, in pixels, from the table window's layout (15 twips to
 # the pixel).

@@ -1,4 +1,4 @@
-#include "LookPixels.h"
+#include "ScreenPixels.h"
 
 #include <QHash>
 #include <QScreen>
