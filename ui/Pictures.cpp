@@ -24,11 +24,10 @@ void readOnlyAs(QImageReader& reader, const char* format) {
     reader.setAutoDetectImageFormat(false);
 }
 
-QPixmap loadPixmap(const QString& path) {
+QImage loadImage(const QString& path) {
     QImageReader reader(assetPath(path));
     readOnlyAs(reader, "BMP");
-    // On a display of fewer colours a dithered face would no longer be its file pixel for pixel.
-    return QPixmap::fromImage(reader.read(), Qt::ThresholdDither | Qt::AvoidDither);
+    return reader.read();
 }
 
 QString valueInWords(int value) {
@@ -42,13 +41,13 @@ QString valueInWords(int value) {
 
 Picture dieFacePicture(DieFace face) {
     const std::string_view name = dieFaceName(face);
-    return {loadPixmap(QStringLiteral(":/faces/%1.bmp")
+    return {loadImage(QStringLiteral(":/faces/%1.bmp")
                            .arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size())))),
             valueInWords(dieFaceValue(face)), true};
 }
 
 Picture titleBannerPicture() {
-    return {loadPixmap(QStringLiteral(":/title.bmp")), QStringLiteral("Zarvo")};
+    return {loadImage(QStringLiteral(":/title.bmp")), QStringLiteral("Zarvo")};
 }
 
 QIcon programIcon() {

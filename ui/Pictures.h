@@ -3,12 +3,13 @@
 #include "dice/DieFace.h"
 
 #include <QIcon>
-#include <QPixmap>
+#include <QImage>
 #include <QString>
 
-// A picture and what it shows in words, which assistive technology reads out in its place.
+// A picture, kept as its file has it (a die face in two colours, one bit a pixel), and what it
+// shows in words, which assistive technology reads out in its place.
 struct Picture {
-    QPixmap pixmap;
+    QImage image;
     QString description;
     // A die face is drawn pip by pip on a scaled screen, so that its pips stay alike.
     bool isDieFace = false;

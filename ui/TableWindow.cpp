@@ -37,9 +37,9 @@ constexpr std::array<FaceStorePlace, allDieFaces.size()> faceStorePlaces{{
     {DieFace::sixdie, 3600, 4200, 495},
 }};
 
-// What an empty dice place shows. A function: no pixmap may be made before the application.
+// What an empty dice place shows.
 Picture noDie() {
-    return {QPixmap(), QStringLiteral("no die")};
+    return {QImage(), QStringLiteral("no die")};
 }
 
 // Qt ignores setChecked(false) on an auto-exclusive button that is checked.

@@ -79,7 +79,7 @@ TableView TableDriver::view() const {
 }
 
 QImage TableDriver::picture(const char* box) const {
-    return control<ImageBox>(m_table, box).picture().pixmap.toImage();
+    return control<ImageBox>(m_table, box).picture().image;
 }
 
 int TableDriver::dieShown(const char* box) const {

@@ -243,7 +243,7 @@ private slots:
             }
             const QRect area = devicePixelsOf(*box, *window.shown).adjusted(-1, -1, 1, 1);
             const QRect face = inkBox(shot, area, window.background(*box));
-            const QSize expected = box->picture().pixmap.size() * scale;
+            const QSize expected = box->picture().image.size() * scale;
             QVERIFY2(std::abs(face.width() - expected.width()) <= 1 &&
                          std::abs(face.height() - expected.height()) <= 1,
                      qPrintable(box->objectName() + " shows " + describe(face)));
