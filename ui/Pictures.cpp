@@ -51,11 +51,12 @@ Picture titleBannerPicture() {
 }
 
 QIcon programIcon() {
-    QImageReader reader(assetPath(QStringLiteral(":/zarvo.ico")));
-    readOnlyAs(reader, "ICO");
     QIcon icon;
-    do {
+    for (const char* picture :
+         {"zarvo_32x32_2colours", "zarvo_32x32_16colours", "zarvo_16x16_16colours"}) {
+        QImageReader reader(assetPath(QStringLiteral(":/icon/%1.xpm").arg(QLatin1String(picture))));
+        readOnlyAs(reader, "XPM");
         icon.addPixmap(QPixmap::fromImage(reader.read()));
-    } while (reader.jumpToNextImage());
+    }
     return icon;
 }
