@@ -122,12 +122,12 @@ def play_life(pid, on_x):
     table = atspi.find_table(atspi.find_application(pid))
     # Shown again, a dialog must still show and answer wherever the compositor puts it.
     for _ in range(2):
-        dialog, _ = open_dialog(pid, table, "About", ABOUT, on_x)
-        answer_dialog(pid, dialog, ABOUT, "OK")
+        about, _ = open_dialog(pid, table, "About", ABOUT, on_x)
+        answer_dialog(pid, about, ABOUT, "OK")
     if on_x:
         check_table_ignores_clicks(pid, table)
-    dialog, _ = open_dialog(pid, table, "Close", QUIT, on_x)
-    press(dialog, "Yes")
+    quit_dialog, _ = open_dialog(pid, table, "Close", QUIT, on_x)
+    press(quit_dialog, "Yes")
 
 
 def main():

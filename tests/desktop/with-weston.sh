@@ -36,7 +36,8 @@ if [ "$mode" = headless ]; then
     unset DISPLAY
     options+=(--backend=headless-backend.so)
 else
-    # No panel: the whole output is the desktop, as on the headless compositor.
+    # No panel: the whole output is the desktop, as on the headless compositor. Pixman draws
+    # the output: GL there would be software GL, slow on a machine busy with other tests.
     printf '[shell]\npanel-position=none\n' >"$runtime/weston.ini"
     options+=(--backend=x11-backend.so --use-pixman --xwayland --config="$runtime/weston.ini")
 fi
@@ -45,7 +46,9 @@ weston_pid=$!
 
 # Weston picks XWayland's display number itself and logs it once it listens there; XWayland
 # starts when the first X client connects.
-xwayland_display() { sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log"; }
+xwayland_display() {
+    sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log"
+}
 ready() {
     [ -S "$runtime/zarvo-test" ] || return 1
     [ "$mode" = headless ] || [ -n "$(xwayland_display)" ]
@@ -55,7 +58,11 @@ for _ in $(seq 200); do
     kill -0 "$weston_pid" 2>/dev/null || { cat "$runtime/weston.log" >&2; exit 1; }
     sleep 0.05
 done
-ready || { echo "with-weston.sh: Weston did not start:" >&2; cat "$runtime/weston.log" >&2; exit 1; }
+if ! ready; then
+    echo "with-weston.sh: Weston did not start:" >&2
+    cat "$runtime/weston.log" >&2
+    exit 1
+fi
 export WAYLAND_DISPLAY=zarvo-test
 [ "$mode" = headless ] || DISPLAY=$(xwayland_display)
 
