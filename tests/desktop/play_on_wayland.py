@@ -1,20 +1,42 @@
 #!/usr/bin/python3
 """The whole life of the real program on a Wayland compositor, played through AT-SPI.
 
-Runs inside a D-Bus session with WAYLAND_DISPLAY naming the compositor and no X display:
-the splash shows, the table follows, one come-out roll is played and held against the rules
-(the accessibility check's own play), then About and OK, Close and Yes; the program must end
-with status 0.
+Runs inside a D-Bus session with WAYLAND_DISPLAY naming the compositor: the splash shows, the
+table follows, one come-out roll is played and held against the rules (the accessibility
+check's own play), About is shown twice and answered OK, then Close and Yes; the program must
+end with status 0.
+
+With --platform xcb the program runs as an X client of the compositor's XWayland, on the
+display DISPLAY names, and what that X server shows is held too: each dialog is owned
+(WM_TRANSIENT_FOR) by the table and lies wholly on the screen, and a click on the table while a
+dialog shows does not reach the table. Where a dialog stands is the compositor's choice there,
+as natively, so it is not held against the program.
 """
 
 import argparse
 import os
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
 import play_through_atspi as atspi  # noqa: E402
 import pyatspi  # noqa: E402
+import x_windows  # noqa: E402
+
+TABLE = "Zarvo v. 1.0"
+ABOUT = "About Zarvo v. 1.0"
+QUIT = "Quit?"
+# The centre of the table's Don't Pass option, in pixels from the corner of its client area.
+DONT_PASS_CENTRE = (160, 136)
+# Weston moves a window it places a moment after mapping it; one that has kept still this long
+# stands where it will stay.
+STEADY_SECONDS = 0.3
+# Time for a click to take effect, had the program not ignored it.
+CLICK_SECONDS = 0.5
+# Weston places each dialog at random: the shows of Quit? to wait for one that leaves the Don't
+# Pass option free to click.
+QUIT_SHOWS = 10
 
 
 def showing_window(pid, caption):
@@ -25,31 +47,107 @@ def press(window, button):
     atspi.do_action(atspi.by_role_and_name(window, pyatspi.ROLE_PUSH_BUTTON, button), ("Press",))
 
 
-def dialog_round(pid, table, opener, caption, answer):
+def placed_x_window(caption):
+    window = atspi.wait_for(f"the X window {caption!r}", lambda: x_windows.mapped_window(caption))
+    place, since = None, 0.0
+
+    def steady():
+        nonlocal place, since
+        now, current = time.monotonic(), x_windows.geometry(window)
+        if current != place:
+            place, since = current, now
+        return now - since >= STEADY_SECONDS
+
+    atspi.wait_for(f"the X window {caption!r} to keep still", steady)
+    return window
+
+
+def check_x_dialog(caption):
+    """The dialog's X window, owned by the table and wholly on the screen."""
+    dialog = placed_x_window(caption)
+    table = x_windows.mapped_window(TABLE)
+    owner = x_windows.transient_for(dialog)
+    atspi.check(owner == table, f"{caption!r} is transient for {owner and hex(owner)}, "
+                f"not for the table {table and hex(table)}")
+    area, screen = x_windows.geometry(dialog), x_windows.screen()
+    print(f"{caption!r}: client area {area.width}x{area.height} at {area.left},{area.top}")
+    atspi.check(area.within(screen), f"{caption!r} at {area} is not wholly on the screen {screen}")
+    return dialog
+
+
+def open_dialog(pid, table, opener, caption, on_x):
     press(table, opener)
     dialog = atspi.wait_for(f"the dialog {caption!r}", lambda: showing_window(pid, caption))
+    return dialog, check_x_dialog(caption) if on_x else None
+
+
+def answer_dialog(pid, dialog, caption, answer):
     press(dialog, answer)
+    atspi.wait_for(f"the dialog {caption!r} to go", lambda: not showing_window(pid, caption))
+
+
+def checked(accessible):
+    atspi.pump_events()
+    return accessible.getState().contains(pyatspi.STATE_CHECKED)
+
+
+def check_table_ignores_clicks(pid, table):
+    """While Quit? shows, a click on the table's Don't Pass option does not choose it."""
+    dont_pass = atspi.by_role_and_name(table, pyatspi.ROLE_RADIO_BUTTON, "Don't Pass")
+    atspi.check(not checked(dont_pass), "Don't Pass is chosen before the click")
+    table_area = x_windows.geometry(x_windows.mapped_window(TABLE))
+    target = (table_area.left + DONT_PASS_CENTRE[0], table_area.top + DONT_PASS_CENTRE[1])
+    atspi.check(x_windows.screen().contains(target),
+                f"the table's Don't Pass option at {target} is off the screen")
+    for _ in range(QUIT_SHOWS):
+        dialog, window = open_dialog(pid, table, "Close", QUIT, on_x=True)
+        # A click anywhere in the dialog's frame, shadow included, is the dialog's.
+        free = not x_windows.frame(window).contains(target)
+        if free:
+            x_windows.click(target)
+            time.sleep(CLICK_SECONDS)
+        answer_dialog(pid, dialog, QUIT, "No")
+        if free:
+            break
+    else:
+        raise atspi.Failure(f"{QUIT!r} covered the table's Don't Pass option at {target} "
+                            f"on all of {QUIT_SHOWS} shows")
+    atspi.check(not checked(dont_pass),
+                f"a click on the table at {target} while {QUIT!r} showed chose Don't Pass")
+
+
+def play_life(pid, on_x):
+    atspi.wait_for("the splash 'Zarvo'", lambda: showing_window(pid, "Zarvo"))
+    atspi.play(pid)
+    table = atspi.find_table(atspi.find_application(pid))
+    # Shown again, a dialog must still show and answer wherever the compositor puts it.
+    for _ in range(2):
+        about, _ = open_dialog(pid, table, "About", ABOUT, on_x)
+        answer_dialog(pid, about, ABOUT, "OK")
+    if on_x:
+        check_table_ignores_clicks(pid, table)
+    quit_dialog, _ = open_dialog(pid, table, "Close", QUIT, on_x)
+    press(quit_dialog, "Yes")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--platform", choices=("wayland", "xcb"), default="wayland",
+                        help="Qt's platform: natively on Wayland, or on X through XWayland")
     parser.add_argument("program", help="the zarvo executable")
     arguments = parser.parse_args()
+    on_x = arguments.platform == "xcb"
 
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="wayland")
-    environment.pop("DISPLAY", None)
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       QT_QPA_PLATFORM=arguments.platform)
+    if not on_x:
+        environment.pop("DISPLAY", None)
     program = subprocess.Popen([arguments.program], env=environment)
     try:
-        atspi.wait_for("the splash 'Zarvo'", lambda: showing_window(program.pid, "Zarvo"))
-        atspi.play(program.pid)
-        table = atspi.find_table(atspi.find_application(program.pid))
-        dialog_round(program.pid, table, "About", "About Zarvo v. 1.0", "OK")
-        atspi.wait_for("the About dialog to go", lambda: not showing_window(
-            program.pid, "About Zarvo v. 1.0"))
-        dialog_round(program.pid, table, "Close", "Quit?", "Yes")
+        play_life(program.pid, on_x)
         status = program.wait(timeout=atspi.WAIT_SECONDS)
         atspi.check(status == 0, f"Yes ended the program with status {status}, not 0")
-    except (atspi.Failure, subprocess.TimeoutExpired) as failure:
+    except (atspi.Failure, subprocess.SubprocessError, ValueError) as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1
     finally:

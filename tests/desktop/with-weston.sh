@@ -1,8 +1,23 @@
 #!/usr/bin/env bash
-# Runs a command on a headless Weston compositor of its own, in a runtime directory of its own,
-# with no X display: WAYLAND_DISPLAY names the compositor's socket.
+# Runs a command on a Weston compositor of its own, in a runtime directory of its own;
+# WAYLAND_DISPLAY names the compositor's socket.
 #   with-weston.sh COMMAND [ARGUMENT]...
+#       headless, with no X display
+#   run-on-xvfb.sh with-weston.sh --xwayland COMMAND [ARGUMENT]...
+#       nested in the X server named by DISPLAY, which gives it a seat to take input on, with
+#       XWayland: DISPLAY then names XWayland's display. Headless, XWayland dies at the first
+#       synthetic (XTest) event, having no seat to send it through.
 set -euo pipefail
+
+mode=headless
+if [ "${1:-}" = --xwayland ]; then
+    mode=xwayland
+    shift
+fi
+if [ $# -eq 0 ] || { [ "$mode" = xwayland ] && [ -z "${DISPLAY:-}" ]; }; then
+    echo "usage: with-weston.sh [--xwayland] COMMAND [ARGUMENT]... (--xwayland needs DISPLAY)" >&2
+    exit 2
+fi
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
@@ -16,15 +31,39 @@ cleanup() {
 trap cleanup EXIT
 
 export XDG_RUNTIME_DIR=$runtime
-unset DISPLAY
-weston --backend=headless-backend.so --socket=zarvo-test --width=1024 --height=768 \
-    --idle-time=0 >"$runtime/weston.log" 2>&1 &
+options=(--socket=zarvo-test --width=1024 --height=768 --idle-time=0)
+if [ "$mode" = headless ]; then
+    unset DISPLAY
+    options+=(--backend=headless-backend.so)
+else
+    # No panel: the whole output is the desktop, as on the headless compositor. Pixman draws
+    # the output: GL there would be software GL, slow on a machine busy with other tests.
+    printf '[shell]\npanel-position=none\n' >"$runtime/weston.ini"
+    options+=(--backend=x11-backend.so --use-pixman --xwayland --config="$runtime/weston.ini")
+fi
+weston "${options[@]}" >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
+
+# Weston picks XWayland's display number itself and logs it once it listens there; XWayland
+# starts when the first X client connects.
+xwayland_display() {
+    sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$runtime/weston.log"
+}
+ready() {
+    [ -S "$runtime/zarvo-test" ] || return 1
+    [ "$mode" = headless ] || [ -n "$(xwayland_display)" ]
+}
 for _ in $(seq 200); do
-    [ -S "$runtime/zarvo-test" ] && break
+    ready && break
     kill -0 "$weston_pid" 2>/dev/null || { cat "$runtime/weston.log" >&2; exit 1; }
     sleep 0.05
 done
+if ! ready; then
+    echo "with-weston.sh: Weston did not start:" >&2
+    cat "$runtime/weston.log" >&2
+    exit 1
+fi
 export WAYLAND_DISPLAY=zarvo-test
+[ "$mode" = headless ] || DISPLAY=$(xwayland_display)
 
 "$@"
