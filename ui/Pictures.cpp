@@ -47,7 +47,9 @@ Picture dieFacePicture(DieFace face) {
 }
 
 Picture titleBannerPicture() {
-    return {loadImage(QStringLiteral(":/title.bmp")), QStringLiteral("Zarvo")};
+    // Its file is 24-bit, but it has three colours: held at a byte a pixel, exactly.
+    return {loadImage(QStringLiteral(":/title.bmp")).convertToFormat(QImage::Format_Indexed8),
+            QStringLiteral("Zarvo")};
 }
 
 QIcon programIcon() {

@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QString>
 
-// A picture, kept as its file has it (a die face in two colours, one bit a pixel), and what it
-// shows in words, which assistive technology reads out in its place.
+// A picture, held in as few bits a pixel as its colours need (a die face in two colours, one
+// bit a pixel), and what it shows in words, which assistive technology reads out in its place.
 struct Picture {
     QImage image;
     QString description;
