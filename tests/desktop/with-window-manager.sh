@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Runs a command under a window manager on the X server named by DISPLAY, and exits with the
 # command's status:
-#   run-on-xvfb.sh with-window-manager.sh openbox|icewm COMMAND [ARGUMENT]...
+#   run-on-xvfb.sh with-window-manager.sh openbox|icewm|xfwm4|mutter COMMAND [ARGUMENT]...
 # The window manager counts as ready once it has named itself on the root window.
 set -euo pipefail
 if [ $# -lt 2 ] || [ -z "${DISPLAY:-}" ]; then
-    echo "usage: DISPLAY=... with-window-manager.sh openbox|icewm COMMAND [ARGUMENT]..." >&2
+    echo "usage: DISPLAY=... with-window-manager.sh openbox|icewm|xfwm4|mutter COMMAND [ARGUMENT]..." >&2
     exit 2
 fi
 manager=$1
@@ -14,15 +14,39 @@ shift
 # A home of its own, so no configuration of the machine's user changes what the tests see.
 home=$(mktemp -d)
 manager_pid=
+bus_pid=
 finish() {
     [ -z "$manager_pid" ] || { kill "$manager_pid" 2>/dev/null && wait "$manager_pid" 2>/dev/null; } || true
+    [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null || true
     rm -rf "$home"
 }
 trap finish EXIT
 
+# Xfwm4 reads its settings through D-Bus and does not start without a session bus; Mutter would
+# otherwise join the session of the desktop the tests run on. Each gets a bus of its own, which the
+# command stays off, so the command runs on the same terms under every manager.
+start_session_bus() {
+    local printed
+    printed=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+    bus_address=$(sed -n 1p <<<"$printed")
+    bus_pid=$(sed -n 2p <<<"$printed")
+}
+
 case "$manager" in
 openbox) HOME=$home openbox --sm-disable >"$home/manager.log" 2>&1 & manager_pid=$! ;;
 icewm) HOME=$home icewm >"$home/manager.log" 2>&1 & manager_pid=$! ;;
+xfwm4)
+    start_session_bus
+    DBUS_SESSION_BUS_ADDRESS=$bus_address HOME=$home \
+        xfwm4 --compositor=off --sm-client-disable >"$home/manager.log" 2>&1 &
+    manager_pid=$!
+    ;;
+mutter)
+    start_session_bus
+    DBUS_SESSION_BUS_ADDRESS=$bus_address HOME=$home \
+        mutter --x11 --sm-disable >"$home/manager.log" 2>&1 &
+    manager_pid=$!
+    ;;
 *) echo "with-window-manager.sh: unknown window manager $manager" >&2; exit 2 ;;
 esac
 
