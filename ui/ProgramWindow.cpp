@@ -58,6 +58,12 @@ void ProgramWindow::showModal(const ProgramWindow* owner) {
         winId();
         windowHandle()->setTransientParent(owner->windowHandle());
     }
+    // Shown again where it was hidden. Some window managers (mutter) leave a hidden window where
+    // its frame's corner stood, and the toolkit takes that as its new place, so without this
+    // each show would put it higher by the caption bar.
+    if (m_placeWhenHidden) {
+        setGeometry(QRect(*m_placeWhenHidden, size()));
+    }
     show();
     QEventLoop loop;
     connect(this, &ProgramWindow::hidden, &loop, &QEventLoop::quit);
@@ -89,6 +95,7 @@ void ProgramWindow::showEvent(QShowEvent* event) {
 void ProgramWindow::hideEvent(QHideEvent* event) {
     // A minimized window gets a spontaneous hide but is still showing.
     if (!event->spontaneous()) {
+        m_placeWhenHidden = geometry().topLeft();
         rememberFrame(this);
         emit hidden();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 class QPushButton;
 
@@ -41,4 +42,6 @@ protected:
 
 private:
     QPushButton* m_defaultButton = nullptr;
+    // Where the client area stood when the window was last hidden.
+    std::optional<QPoint> m_placeWhenHidden;
 };

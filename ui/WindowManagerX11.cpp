@@ -159,5 +159,13 @@ void keepOffTaskbar(QWidget* window) {
     // Qt keeps the states it finds on a window when it adds its own before mapping it.
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, stateAtom, XCB_ATOM_ATOM, 32,
                         static_cast<uint32_t>(states.size()), states.data());
+    // mutter gives a dialog that nothing owns a taskbar button whatever it asks, so a window
+    // owned by none (the splash) calls itself a normal window; its caption bar keeps only the
+    // buttons the toolkit's Motif hints allow.
+    if (window->windowHandle()->transientParent() == nullptr) {
+        const xcb_atom_t normal = atom(connection, "_NET_WM_WINDOW_TYPE_NORMAL");
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id,
+                            atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &normal);
+    }
     xcb_flush(connection);
 }
