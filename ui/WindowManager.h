@@ -16,5 +16,6 @@ QMargins expectedFrame(QWidget* window);
 void rememberFrame(const QWidget* window);
 
 // The window gets neither a taskbar nor a pager button. Needed before every show: a window
-// manager drops these wishes when the window is hidden.
+// manager drops these wishes when the window is hidden. On X a window owned by none also calls
+// itself a normal window, as one window manager ignores the wish of a dialog nobody owns.
 void keepOffTaskbar(QWidget* window);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 // Sixteen palette characters and the transparent one; none needs escaping inside a C string.
