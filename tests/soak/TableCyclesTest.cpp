@@ -2,8 +2,8 @@
 #include "ScriptedGames.h"
 #include "TableDriver.h"
 #include "TestProgram.h"
-#include "ui/SplashWindow.h"
-#include "ui/TableWindow.h"
+#include "ui/windows/SplashWindow.h"
+#include "ui/windows/TableWindow.h"
 
 #include <QPointer>
 #include <QTest>

@@ -2,7 +2,7 @@
 
 #include "TestProgram.h"
 #include "dice/DieFace.h"
-#include "ui/ImageBox.h"
+#include "ui/controls/ImageBox.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "TableDriver.h"
 #include "TestProgram.h"
-#include "ui/TableWindow.h"
+#include "ui/windows/TableWindow.h"
 
 #include <QAccessible>
 #include <QTest>

@@ -1,9 +1,9 @@
 #include "ModalScript.h"
 #include "TableDriver.h"
 #include "TestProgram.h"
-#include "ui/Credit.h"
-#include "ui/QuitDialog.h"
-#include "ui/TableWindow.h"
+#include "ui/windows/Credit.h"
+#include "ui/windows/QuitDialog.h"
+#include "ui/windows/TableWindow.h"
 
 #include <QApplication>
 #include <QLabel>

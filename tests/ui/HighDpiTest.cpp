@@ -1,7 +1,7 @@
 #include "ScreenPixels.h"
 #include "TableDriver.h"
 #include "TestProgram.h"
-#include "ui/TableWindow.h"
+#include "ui/windows/TableWindow.h"
 
 #include <QScreen>
 #include <QTest>

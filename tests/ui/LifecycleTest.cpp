@@ -1,8 +1,8 @@
 #include "ModalScript.h"
 #include "TableDriver.h"
 #include "TestProgram.h"
-#include "ui/SplashWindow.h"
-#include "ui/TableWindow.h"
+#include "ui/windows/SplashWindow.h"
+#include "ui/windows/TableWindow.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "ScreenPixels.h"
 #include "TestProgram.h"
-#include "ui/BlackBlobs.h"
-#include "ui/ImageBox.h"
+#include "ui/controls/BlackBlobs.h"
+#include "ui/controls/ImageBox.h"
 
 #include <QApplication>
 #include <QDir>

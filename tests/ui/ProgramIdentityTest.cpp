@@ -1,5 +1,5 @@
-#include "ui/Pictures.h"
-#include "ui/ProgramIdentity.h"
+#include "ui/controls/Pictures.h"
+#include "ui/app/ProgramIdentity.h"
 
 #include <QApplication>
 #include <QFileInfo>

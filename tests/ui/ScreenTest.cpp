@@ -1,9 +1,9 @@
 #include "ModalScript.h"
 #include "TableDriver.h"
 #include "TestProgram.h"
-#include "ui/AboutDialog.h"
-#include "ui/SplashWindow.h"
-#include "ui/TableWindow.h"
+#include "ui/windows/AboutDialog.h"
+#include "ui/windows/SplashWindow.h"
+#include "ui/windows/TableWindow.h"
 
 #include <QScreen>
 #include <QTest>

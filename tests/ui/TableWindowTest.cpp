@@ -1,4 +1,4 @@
-#include "ui/TableWindow.h"
+#include "ui/windows/TableWindow.h"
 
 #include "TableDriver.h"
 #include "TestProgram.h"

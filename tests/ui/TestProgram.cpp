@@ -1,9 +1,9 @@
 #include "TestProgram.h"
 
-#include "ui/AboutDialog.h"
-#include "ui/QuitDialog.h"
-#include "ui/SplashWindow.h"
-#include "ui/TableWindow.h"
+#include "ui/windows/AboutDialog.h"
+#include "ui/windows/QuitDialog.h"
+#include "ui/windows/SplashWindow.h"
+#include "ui/windows/TableWindow.h"
 
 #include <QApplication>
 #include <QTest>

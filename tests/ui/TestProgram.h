@@ -2,7 +2,7 @@
 
 #include "ScriptedRandomSource.h"
 #include "UiDriver.h"
-#include "ui/ProgramWindows.h"
+#include "ui/windows/ProgramWindows.h"
 
 #include <QWidget>
 #include <chrono>

@@ -1,5 +1,5 @@
 #include "TestProgram.h"
-#include "ui/TableWindow.h"
+#include "ui/windows/TableWindow.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,9 +1,0 @@
-#include "ui/ProgramEnd.h"
-
-#include <cstdio>
-#include <cstdlib>
-
-void endProgramNow() {
-    std::fflush(nullptr);
-    std::_Exit(0);
-}

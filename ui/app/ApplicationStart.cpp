@@ -1,0 +1,97 @@
+#include "ui/app/ApplicationStart.h"
+
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A message Qt logged while the application was being made, kept until we know the display
+// opened: only then is it worth showing.
+struct HeldMessage {
+    QtMsgType type;
+    std::string file;
+    int line;
+    std::string function;
+    std::string category;
+    QString text;
+};
+
+std::vector<HeldMessage> heldMessages;
+
+QString quoted(const QString& name) {
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+QString describeDisplay(const QString& platform) {
+    if (platform == QLatin1String("xcb")) {
+        return qEnvironmentVariableIsSet("DISPLAY")
+                   ? QStringLiteral("the X display ") + quoted(qEnvironmentVariable("DISPLAY"))
+                   : QStringLiteral("an X display (DISPLAY is not set)");
+    }
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        return QStringLiteral("the Wayland display ") +
+               quoted(qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0")));
+    }
+    return QStringLiteral("the platform ") + quoted(platform);
+}
+
+// The platforms in the order Qt tries them: those QT_QPA_PLATFORM lists, else Wayland in a
+// Wayland session, then X.
+QStringList platformsTried() {
+    const QString chosen = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!chosen.isEmpty()) {
+        QStringList platforms;
+        for (const QString& entry : chosen.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            platforms << entry.section(QLatin1Char(':'), 0, 0);
+        }
+        return platforms;
+    }
+    QStringList platforms;
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+        qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")) {
+        platforms << QStringLiteral("wayland");
+    }
+    platforms << QStringLiteral("xcb");
+    return platforms;
+}
+
+[[noreturn]] void reportUnopenedDisplay() {
+    QStringList displays;
+    for (const QString& platform : platformsTried()) {
+        displays << describeDisplay(platform);
+    }
+    const QString line = QStringLiteral("Zarvo could not open a graphical display: ") +
+                         displays.join(QStringLiteral(", nor ")) + QLatin1Char('\n');
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+    // Nothing of the program has run yet, so there is nothing to tidy up.
+    std::_Exit(1);
+}
+
+// The only fatal message Qt gives while the application is being made is that no platform
+// could be opened.
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        reportUnopenedDisplay();
+    }
+    heldMessages.push_back({type, context.file ? context.file : "", context.line,
+                            context.function ? context.function : "",
+                            context.category ? context.category : "", text});
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> startApplication(int& argc, char* argv[]) {
+    const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& message : heldMessages) {
+        const QMessageLogContext context(message.file.c_str(), message.line,
+                                         message.function.c_str(), message.category.c_str());
+        qt_message_output(message.type, context, message.text);
+    }
+    heldMessages.clear();
+    return application;
+}

@@ -1,0 +1,9 @@
+#include "ui/app/ProgramEnd.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+void endProgramNow() {
+    std::fflush(nullptr);
+    std::_Exit(0);
+}

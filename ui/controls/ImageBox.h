@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/controls/Pictures.h"
+
+#include <QWidget>
+
+// A picture at its own size, top-left at the box's position: never clipped by a box smaller
+// than the picture, and on a scaled screen enlarged pixel by pixel, never smoothed; a die face
+// enlarged pip by pip. An empty box draws nothing. Its accessible name is the picture's
+// description.
+class ImageBox : public QWidget {
+    Q_OBJECT
+
+public:
+    ImageBox(QWidget* parent, const char* name, QRect box, const Picture& picture = {});
+
+    const Picture& picture() const { return m_picture; }
+    void setPicture(const Picture& picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSize m_boxSize;
+    Picture m_picture;
+    // The die face as last drawn, for the device pixel ratio it was drawn at.
+    QImage m_enlargedFace;
+};

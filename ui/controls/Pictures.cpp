@@ -1,0 +1,64 @@
+#include "ui/controls/Pictures.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QStringList>
+
+// Outside any namespace, as Q_INIT_RESOURCE requires.
+static QString assetPath(const QString& path) {
+    // The resources live in a static library: without this call the linker would drop them.
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(assets);
+        return true;
+    }();
+    Q_UNUSED(registered);
+    return path;
+}
+
+namespace {
+
+// Without auto-detection the reader of the named format takes the file at once, instead of
+// every image-format plugin being loaded to ask it first, which slowed the start noticeably.
+void readOnlyAs(QImageReader& reader, const char* format) {
+    reader.setFormat(format);
+    reader.setAutoDetectImageFormat(false);
+}
+
+QImage loadImage(const QString& path) {
+    QImageReader reader(assetPath(path));
+    readOnlyAs(reader, "BMP");
+    return reader.read();
+}
+
+QString valueInWords(int value) {
+    static const QStringList words{QStringLiteral("one"),   QStringLiteral("two"),
+                                   QStringLiteral("three"), QStringLiteral("four"),
+                                   QStringLiteral("five"),  QStringLiteral("six")};
+    return words.at(value - 1);
+}
+
+} // namespace
+
+Picture dieFacePicture(DieFace face) {
+    const std::string_view name = dieFaceName(face);
+    return {loadImage(QStringLiteral(":/faces/%1.bmp")
+                           .arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size())))),
+            valueInWords(dieFaceValue(face)), true};
+}
+
+Picture titleBannerPicture() {
+    // Its file is 24-bit, but it has three colours: held at a byte a pixel, exactly.
+    return {loadImage(QStringLiteral(":/title.bmp")).convertToFormat(QImage::Format_Indexed8),
+            QStringLiteral("Zarvo")};
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    for (const char* picture :
+         {"zarvo_32x32_2colours", "zarvo_32x32_16colours", "zarvo_16x16_16colours"}) {
+        QImageReader reader(assetPath(QStringLiteral(":/icon/%1.xpm").arg(QLatin1String(picture))));
+        readOnlyAs(reader, "XPM");
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
+}

@@ -1,0 +1,112 @@
+#include "ui/lifecycle/ProgramWindow.h"
+
+#include "ui/controls/Twips.h"
+#include "ui/platform/WindowManager.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+// Every window has a fixed border. Without this Windows gives it a sizing frame that merely
+// refuses to size, and Wine tells the window manager the window can be resized and maximized.
+Qt::WindowFlags fixedBorder() {
+#ifdef Q_OS_WIN
+    return Qt::MSWindowsFixedSizeDialogHint;
+#else
+    return {};
+#endif
+}
+
+} // namespace
+
+ProgramWindow::ProgramWindow(const char* name, const QString& caption, QSize clientSize,
+                             Qt::WindowFlags flags)
+    : QWidget(nullptr, flags | fixedBorder() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint) {
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(caption);
+    setFixedSize(clientSize);
+}
+
+void ProgramWindow::loadEvent() {
+    centre();
+}
+
+void ProgramWindow::centre() {
+    const QRect screenArea = screen()->geometry();
+    // The window has not shown yet, so the window manager is asked what frame it will add.
+    const QMargins frame = expectedFrame(this);
+    const QSize outer = size().grownBy(frame);
+    const double left = pixelsToTwips(screenArea.width()) / 2 - pixelsToTwips(outer.width()) / 2;
+    const double top = pixelsToTwips(screenArea.height()) / 2 - pixelsToTwips(outer.height()) / 2;
+    const QPoint frameCorner =
+        screenArea.topLeft() + QPoint(twipsToPixels(left), twipsToPixels(top));
+    // Placed by its client area, which means the same to every window manager; a window system
+    // that places windows itself (Wayland) ignores this.
+    setGeometry(QRect(frameCorner + QPoint(frame.left(), frame.top()), size()));
+}
+
+void ProgramWindow::showModal(const ProgramWindow* owner) {
+    setWindowModality(Qt::ApplicationModal);
+    if (owner != nullptr) {
+        // Owned by the window it serves, so that every window manager keeps it above that one.
+        winId();
+        windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    // Shown again where it was hidden. Some window managers (mutter) leave a hidden window where
+    // its frame's corner stood, and the toolkit takes that as its new place, so without this
+    // each show would put it higher by the caption bar.
+    if (m_placeWhenHidden) {
+        setGeometry(QRect(*m_placeWhenHidden, size()));
+    }
+    show();
+    QEventLoop loop;
+    connect(this, &ProgramWindow::hidden, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void ProgramWindow::setDefaultButton(QPushButton* button) {
+    // The default button must not hand its default look to whichever button gets the focus.
+    button->setAutoDefault(false);
+    button->setDefault(true);
+    m_defaultButton = button;
+}
+
+void ProgramWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit unloaded();
+    deleteLater();
+}
+
+void ProgramWindow::showEvent(QShowEvent* event) {
+    // The windows of the dialog kind, the splash among them, have no taskbar button.
+    if (!event->spontaneous() && windowType() == Qt::Dialog) {
+        keepOffTaskbar(this);
+    }
+    QWidget::showEvent(event);
+}
+
+void ProgramWindow::hideEvent(QHideEvent* event) {
+    // A minimized window gets a spontaneous hide but is still showing.
+    if (!event->spontaneous()) {
+        m_placeWhenHidden = geometry().topLeft();
+        rememberFrame(this);
+        emit hidden();
+    }
+    QWidget::hideEvent(event);
+}
+
+void ProgramWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && m_defaultButton != nullptr && m_defaultButton->isEnabled()) {
+        m_defaultButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

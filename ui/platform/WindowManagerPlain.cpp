@@ -1,0 +1,30 @@
+#include "ui/platform/WindowManager.h"
+
+#include <QWidget>
+#include <QWindow>
+
+// Window systems without a window manager to ask, such as Windows: the frame the toolkit knows
+// is all there is.
+
+QMargins expectedFrame(QWidget* window) {
+    window->winId();
+    return window->windowHandle()->frameMargins();
+}
+
+void rememberFrame(const QWidget*) {}
+
+// Windows gives every top-level window without an owner a taskbar button, and none to an owned
+// one. The dialogs are owned by the table they show over; a window owned by nothing else, the
+// splash, gets a hidden owner that lives as long as the program.
+void keepOffTaskbar(QWidget* window) {
+    window->winId();
+    QWindow* handle = window->windowHandle();
+    if (handle->transientParent() == nullptr) {
+        static QWindow* const hiddenOwner = [] {
+            auto* owner = new QWindow;
+            owner->create();
+            return owner;
+        }();
+        handle->setTransientParent(hiddenOwner);
+    }
+}

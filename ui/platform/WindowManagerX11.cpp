@@ -1,0 +1,171 @@
+#include "ui/platform/WindowManager.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <thread>
+#include <vector>
+#include <xcb/xcb.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A window manager that says it answers frame requests does so at once; this only bounds the
+// wait for one that does not keep its word.
+constexpr auto frameAnswerTimeout = 500ms;
+
+xcb_connection_t* x11Connection() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    xcb_atom_t found = XCB_ATOM_NONE;
+    if (reply != nullptr) {
+        found = reply->atom;
+    }
+    free(reply);
+    return found;
+}
+
+std::vector<uint32_t> property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
+                               xcb_atom_t type) {
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, window, name, type, 0, 1024);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    std::vector<uint32_t> values;
+    if (reply != nullptr && reply->format == 32) {
+        const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    free(reply);
+    return values;
+}
+
+xcb_window_t rootOf(xcb_connection_t* connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+bool managerAnswersFrameRequests(xcb_connection_t* connection) {
+    const std::vector<uint32_t> supported =
+        property(connection, rootOf(connection), atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    return std::find(supported.begin(), supported.end(), request) != supported.end();
+}
+
+// _NET_FRAME_EXTENTS, in device pixels: left, right, top, bottom.
+QMargins framePropertyOf(xcb_connection_t* connection, const QWidget* window) {
+    const std::vector<uint32_t> extents =
+        property(connection, static_cast<xcb_window_t>(window->winId()),
+                 atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (extents.size() != 4) {
+        return {};
+    }
+    const qreal ratio = window->devicePixelRatioF();
+    const auto logical = [ratio](uint32_t pixels) { return qRound(pixels / ratio); };
+    return {logical(extents[0]), logical(extents[2]), logical(extents[1]), logical(extents[3])};
+}
+
+// EWMH: the window manager sets _NET_FRAME_EXTENTS on a window that is not mapped yet.
+std::optional<QMargins> askManagerForFrame(xcb_connection_t* connection, const QWidget* window) {
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t extentsAtom = atom(connection, "_NET_FRAME_EXTENTS");
+    xcb_delete_property(connection, id, extentsAtom);
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = id;
+    request.type = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(connection, 0, rootOf(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+    const auto deadline = std::chrono::steady_clock::now() + frameAnswerTimeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (property(connection, id, extentsAtom, XCB_ATOM_CARDINAL).size() == 4) {
+            return framePropertyOf(connection, window);
+        }
+        std::this_thread::sleep_for(2ms);
+    }
+    return std::nullopt;
+}
+
+// The kind of a window is what decides its frame: its flags.
+QHash<int, QMargins>& framesByKind() {
+    static QHash<int, QMargins> frames;
+    return frames;
+}
+
+int kindOf(const QWidget* window) {
+    return static_cast<int>(window->windowFlags());
+}
+
+} // namespace
+
+QMargins expectedFrame(QWidget* window) {
+    xcb_connection_t* connection = x11Connection();
+    if (connection == nullptr) {
+        // Not on X: the frame the toolkit itself draws or knows of, if any.
+        window->winId();
+        return window->windowHandle()->frameMargins();
+    }
+    if (managerAnswersFrameRequests(connection)) {
+        if (const std::optional<QMargins> answer = askManagerForFrame(connection, window)) {
+            framesByKind().insert(kindOf(window), *answer);
+            return *answer;
+        }
+    }
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible() && kindOf(other) == kindOf(window)) {
+            rememberFrame(other);
+        }
+    }
+    return framesByKind().value(kindOf(window));
+}
+
+void rememberFrame(const QWidget* window) {
+    const QMargins frame(window->geometry().left() - window->frameGeometry().left(),
+                         window->geometry().top() - window->frameGeometry().top(),
+                         window->frameGeometry().right() - window->geometry().right(),
+                         window->frameGeometry().bottom() - window->geometry().bottom());
+    if (!frame.isNull()) {
+        framesByKind().insert(kindOf(window), frame);
+    }
+}
+
+void keepOffTaskbar(QWidget* window) {
+    xcb_connection_t* connection = x11Connection();
+    if (connection == nullptr) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t stateAtom = atom(connection, "_NET_WM_STATE");
+    std::vector<uint32_t> states = property(connection, id, stateAtom, XCB_ATOM_ATOM);
+    for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t state = atom(connection, name);
+        if (std::find(states.begin(), states.end(), state) == states.end()) {
+            states.push_back(state);
+        }
+    }
+    // Qt keeps the states it finds on a window when it adds its own before mapping it.
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, stateAtom, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(states.size()), states.data());
+    // mutter gives a dialog that nothing owns a taskbar button whatever it asks, so a window
+    // owned by none (the splash) calls itself a normal window; its caption bar keeps only the
+    // buttons the toolkit's Motif hints allow.
+    if (window->windowHandle()->transientParent() == nullptr) {
+        const xcb_atom_t normal = atom(connection, "_NET_WM_WINDOW_TYPE_NORMAL");
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id,
+                            atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &normal);
+    }
+    xcb_flush(connection);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/lifecycle/WindowSlot.h"
+
+#include <chrono>
+#include <functional>
+
+class AboutDialog;
+class QuitDialog;
+class RandomSource;
+class SplashWindow;
+class TableWindow;
+
+// The program's four windows and the one place where they are connected to each other: each
+// window knows only its own controls and says through signals what happens to it.
+class ProgramWindows {
+public:
+    using EndProgram = std::function<void()>;
+
+    // Tests shorten the splash timer; the program runs with the default.
+    ProgramWindows(RandomSource& random, EndProgram endProgram,
+                   std::chrono::milliseconds timer1Interval = std::chrono::milliseconds(2000));
+    ~ProgramWindows();
+
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+    // Program start: the splash window is loaded and shown.
+    void start();
+
+    WindowSlot<SplashWindow> Title;
+    WindowSlot<TableWindow> zarvo1;
+    WindowSlot<AboutDialog> about;
+    WindowSlot<QuitDialog> quit;
+
+private:
+    SplashWindow* makeTitle();
+    TableWindow* makeZarvo1();
+    QuitDialog* makeQuit();
+
+    RandomSource& m_random;
+    EndProgram m_endProgram;
+    std::chrono::milliseconds m_timer1Interval;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "logic/Table.h"
+#include "logic/TableControls.h"
+#include "ui/lifecycle/ProgramWindow.h"
+
+#include <array>
+
+class ImageBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class RandomSource;
+
+// `zarvo1`, the table the game is played on. Its controls only show the game and pass the
+// player's presses and typing on to the Table.
+class TableWindow final : public ProgramWindow, public TableControls {
+    Q_OBJECT
+
+public:
+    explicit TableWindow(RandomSource& random);
+
+    void loadEvent() override;
+
+    void setInfoCaption(const std::string& text) override;
+    void setMoneyCaption(const std::string& text) override;
+    std::string betText() const override;
+    void setBetText(const std::string& text) override;
+    bool isPassSelected() const override;
+    bool isDontPassSelected() const override;
+    void clearPassSelection() override;
+    void clearDontPassSelection() override;
+    void setPicture(DicePicture box, DieFace face) override;
+    void endProgram() override;
+
+signals:
+    void aboutRequested();
+    void quitRequested();
+    // The Load event's step between centring the table and setting up the game.
+    void splashHideRequested();
+    void programEndRequested();
+
+private:
+    void describeForAssistiveTechnology();
+    ImageBox* displayBox(DicePicture box) const;
+
+    QLabel* moneyvarlbl;
+    QLineEdit* bet;
+    QRadioButton* passbut;
+    QRadioButton* dontbut;
+    QPushButton* roolincom;
+    QPushButton* aboutcom;
+    QPushButton* closecom;
+    ImageBox* target1;
+    ImageBox* target2;
+    ImageBox* roll1;
+    ImageBox* roll2;
+    QLabel* info;
+    std::array<ImageBox*, allDieFaces.size()> m_faceStores{};
+    Table m_table;
+};
