@@ -2,7 +2,7 @@
 
 #include "ScriptedRandomSource.h"
 #include "UiDriver.h"
-#include "ui/windows/ProgramWindows.h"
+#include "ui/windows/Program.h"
 
 #include <QWidget>
 #include <chrono>
@@ -25,7 +25,7 @@ public:
 
     ScriptedRandomSource dice;
     ProgramEndRecorder end;
-    ProgramWindows windows;
+    Program windows;
 };
 
 // The control the program knows by this name; a missing one ends the test run.

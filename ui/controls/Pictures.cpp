@@ -42,7 +42,7 @@ QString valueInWords(int value) {
 Picture dieFacePicture(DieFace face) {
     const std::string_view name = dieFaceName(face);
     return {loadImage(QStringLiteral(":/faces/%1.bmp")
-                           .arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size())))),
+                          .arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size())))),
             valueInWords(dieFaceValue(face)), true};
 }
 

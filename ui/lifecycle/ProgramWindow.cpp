@@ -10,23 +10,9 @@
 #include <QScreen>
 #include <QWindow>
 
-namespace {
-
-// Every window has a fixed border. Without this Windows gives it a sizing frame that merely
-// refuses to size, and Wine tells the window manager the window can be resized and maximized.
-Qt::WindowFlags fixedBorder() {
-#ifdef Q_OS_WIN
-    return Qt::MSWindowsFixedSizeDialogHint;
-#else
-    return {};
-#endif
-}
-
-} // namespace
-
 ProgramWindow::ProgramWindow(const char* name, const QString& caption, QSize clientSize,
                              Qt::WindowFlags flags)
-    : QWidget(nullptr, flags | fixedBorder() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(nullptr, flags | fixedBorderFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint) {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
@@ -58,12 +44,7 @@ void ProgramWindow::showModal(const ProgramWindow* owner) {
         winId();
         windowHandle()->setTransientParent(owner->windowHandle());
     }
-    // Shown again where it was hidden. Some window managers (mutter) leave a hidden window where
-    // its frame's corner stood, and the toolkit takes that as its new place, so without this
-    // each show would put it higher by the caption bar.
-    if (m_placeWhenHidden) {
-        setGeometry(QRect(*m_placeWhenHidden, size()));
-    }
+    putBackWhereHidden(this);
     show();
     QEventLoop loop;
     connect(this, &ProgramWindow::hidden, &loop, &QEventLoop::quit);
@@ -95,8 +76,7 @@ void ProgramWindow::showEvent(QShowEvent* event) {
 void ProgramWindow::hideEvent(QHideEvent* event) {
     // A minimized window gets a spontaneous hide but is still showing.
     if (!event->spontaneous()) {
-        m_placeWhenHidden = geometry().topLeft();
-        rememberFrame(this);
+        rememberHiddenWindow(this);
         emit hidden();
     }
     QWidget::hideEvent(event);

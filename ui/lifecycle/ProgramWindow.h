@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <optional>
 
 class QPushButton;
 
@@ -42,6 +41,4 @@ protected:
 
 private:
     QPushButton* m_defaultButton = nullptr;
-    // Where the client area stood when the window was last hidden.
-    std::optional<QPoint> m_placeWhenHidden;
 };

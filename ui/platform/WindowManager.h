@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <Qt>
 
 class QWidget;
 
@@ -12,8 +13,17 @@ class QWidget;
 // answer where it gives one, else the frame of an earlier window of the same kind.
 QMargins expectedFrame(QWidget* window);
 
-// Keeps the frame `window` has now as the guess for later windows of its kind.
-void rememberFrame(const QWidget* window);
+// The border flags every window needs besides its own, so that the window system treats it as
+// fixed in size.
+Qt::WindowFlags fixedBorderFlags();
+
+// The program has just hidden `window`: keeps its frame as the guess for later windows of its
+// kind, and where it stood, for putBackWhereHidden().
+void rememberHiddenWindow(QWidget* window);
+
+// Before a hidden window shows again: puts it back where it was hidden, where the window
+// manager would otherwise have moved it.
+void putBackWhereHidden(QWidget* window);
 
 // The window gets neither a taskbar nor a pager button. Needed before every show: a window
 // manager drops these wishes when the window is hidden. On X a window owned by none also calls

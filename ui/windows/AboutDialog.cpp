@@ -1,10 +1,10 @@
 #include "ui/windows/AboutDialog.h"
 
-#include "ui/controls/Controls.h"
-#include "ui/windows/Credit.h"
+#include "ui/controls/ControlMakers.h"
 #include "ui/controls/ImageBox.h"
 #include "ui/controls/Pictures.h"
 #include "ui/controls/Twips.h"
+#include "ui/windows/Credit.h"
 
 #include <QGroupBox>
 #include <QLabel>

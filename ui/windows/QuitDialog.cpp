@@ -1,6 +1,6 @@
 #include "ui/windows/QuitDialog.h"
 
-#include "ui/controls/Controls.h"
+#include "ui/controls/ControlMakers.h"
 #include "ui/controls/Twips.h"
 #include "ui/platform/WindowFont.h"
 

@@ -1,11 +1,11 @@
 #include "ui/windows/SplashWindow.h"
 
-#include "ui/controls/Controls.h"
-#include "ui/windows/Credit.h"
+#include "ui/controls/ControlMakers.h"
 #include "ui/controls/ImageBox.h"
 #include "ui/controls/Pictures.h"
-#include "ui/lifecycle/TickTimer.h"
 #include "ui/controls/Twips.h"
+#include "ui/lifecycle/TickTimer.h"
+#include "ui/windows/Credit.h"
 
 #include <QCloseEvent>
 #include <QHideEvent>

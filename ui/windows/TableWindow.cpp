@@ -1,6 +1,6 @@
 #include "ui/windows/TableWindow.h"
 
-#include "ui/controls/Controls.h"
+#include "ui/controls/ControlMakers.h"
 #include "ui/controls/ImageBox.h"
 #include "ui/controls/Pictures.h"
 #include "ui/controls/Twips.h"

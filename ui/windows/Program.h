@@ -13,17 +13,17 @@ class TableWindow;
 
 // The program's four windows and the one place where they are connected to each other: each
 // window knows only its own controls and says through signals what happens to it.
-class ProgramWindows {
+class Program {
 public:
     using EndProgram = std::function<void()>;
 
     // Tests shorten the splash timer; the program runs with the default.
-    ProgramWindows(RandomSource& random, EndProgram endProgram,
-                   std::chrono::milliseconds timer1Interval = std::chrono::milliseconds(2000));
-    ~ProgramWindows();
+    Program(RandomSource& random, EndProgram endProgram,
+            std::chrono::milliseconds timer1Interval = std::chrono::milliseconds(2000));
+    ~Program();
 
-    ProgramWindows(const ProgramWindows&) = delete;
-    ProgramWindows& operator=(const ProgramWindows&) = delete;
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     // Program start: the splash window is loaded and shown.
     void start();

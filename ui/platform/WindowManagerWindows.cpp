@@ -11,7 +11,17 @@ QMargins expectedFrame(QWidget* window) {
     return window->windowHandle()->frameMargins();
 }
 
-void rememberFrame(const QWidget*) {}
+// Without this Windows gives every window a sizing frame that merely refuses to size, and Wine
+// tells the window manager the window can be resized and maximized.
+Qt::WindowFlags fixedBorderFlags() {
+    return Qt::MSWindowsFixedSizeDialogHint;
+}
+
+// Windows keeps a hidden window where it stood and has one frame for each kind of window, which
+// the toolkit knows before the window shows.
+void rememberHiddenWindow(QWidget*) {}
+
+void putBackWhereHidden(QWidget*) {}
 
 // Windows gives every top-level window without an owner a taskbar button, and none to an owned
 // one. The dialogs are owned by the table they show over; a window owned by nothing else, the

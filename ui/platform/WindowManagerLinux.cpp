@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -109,6 +110,21 @@ int kindOf(const QWidget* window) {
     return static_cast<int>(window->windowFlags());
 }
 
+// Where the client area stood when the program last hid the window; kept on the window, so it
+// goes with it.
+constexpr char placeWhenHidden[] = "zarvoPlaceWhenHidden";
+
+// Keeps the frame `window` has now as the guess for later windows of its kind.
+void rememberFrame(const QWidget* window) {
+    const QMargins frame(window->geometry().left() - window->frameGeometry().left(),
+                         window->geometry().top() - window->frameGeometry().top(),
+                         window->frameGeometry().right() - window->geometry().right(),
+                         window->frameGeometry().bottom() - window->geometry().bottom());
+    if (!frame.isNull()) {
+        framesByKind().insert(kindOf(window), frame);
+    }
+}
+
 } // namespace
 
 QMargins expectedFrame(QWidget* window) {
@@ -132,13 +148,22 @@ QMargins expectedFrame(QWidget* window) {
     return framesByKind().value(kindOf(window));
 }
 
-void rememberFrame(const QWidget* window) {
-    const QMargins frame(window->geometry().left() - window->frameGeometry().left(),
-                         window->geometry().top() - window->frameGeometry().top(),
-                         window->frameGeometry().right() - window->geometry().right(),
-                         window->frameGeometry().bottom() - window->geometry().bottom());
-    if (!frame.isNull()) {
-        framesByKind().insert(kindOf(window), frame);
+Qt::WindowFlags fixedBorderFlags() {
+    return {};
+}
+
+void rememberHiddenWindow(QWidget* window) {
+    window->setProperty(placeWhenHidden, window->geometry().topLeft());
+    rememberFrame(window);
+}
+
+// Some window managers (mutter) leave a hidden window where its frame's corner stood, and the
+// toolkit takes that as its new place, so without this each show would put it higher by the
+// caption bar.
+void putBackWhereHidden(QWidget* window) {
+    const QVariant place = window->property(placeWhenHidden);
+    if (place.isValid()) {
+        window->setGeometry(QRect(place.toPoint(), window->size()));
     }
 }
 

@@ -1,11 +1,11 @@
-#include "ui/windows/ProgramWindows.h"
+#include "ui/windows/Program.h"
 
-#include "ui/windows/AboutDialog.h"
 #include "ui/lifecycle/AccessibleRoles.h"
+#include "ui/platform/WindowFont.h"
+#include "ui/windows/AboutDialog.h"
 #include "ui/windows/QuitDialog.h"
 #include "ui/windows/SplashWindow.h"
 #include "ui/windows/TableWindow.h"
-#include "ui/platform/WindowFont.h"
 
 #include <QApplication>
 
@@ -21,8 +21,8 @@ void on(Sender* sender, Signal signal, Action action) {
 
 } // namespace
 
-ProgramWindows::ProgramWindows(RandomSource& random, EndProgram endProgram,
-                               std::chrono::milliseconds timer1Interval)
+Program::Program(RandomSource& random, EndProgram endProgram,
+                 std::chrono::milliseconds timer1Interval)
     : Title([this] { return makeTitle(); }), zarvo1([this] { return makeZarvo1(); }),
       about([] { return new AboutDialog(); }), quit([this] { return makeQuit(); }),
       m_random(random), m_endProgram(std::move(endProgram)), m_timer1Interval(timer1Interval) {
@@ -36,22 +36,22 @@ ProgramWindows::ProgramWindows(RandomSource& random, EndProgram endProgram,
     installAccessibleRoles();
 }
 
-ProgramWindows::~ProgramWindows() = default;
+Program::~Program() = default;
 
-void ProgramWindows::start() {
+void Program::start() {
     Title.load().show();
 }
 
 // Each window is connected as it is loaded, before its Load event runs; the About dialog
 // asks for nothing.
 
-SplashWindow* ProgramWindows::makeTitle() {
+SplashWindow* Program::makeTitle() {
     auto* splash = new SplashWindow(m_timer1Interval);
     on(splash, &SplashWindow::timer1Ticked, [this] { zarvo1.showModal(); });
     return splash;
 }
 
-TableWindow* ProgramWindows::makeZarvo1() {
+TableWindow* Program::makeZarvo1() {
     auto* table = new TableWindow(m_random);
     on(table, &TableWindow::splashHideRequested, [this] { Title.hide(); });
     // A dialog belongs to the table it shows over, also when it served an earlier table.
@@ -61,7 +61,7 @@ TableWindow* ProgramWindows::makeZarvo1() {
     return table;
 }
 
-QuitDialog* ProgramWindows::makeQuit() {
+QuitDialog* Program::makeQuit() {
     auto* dialog = new QuitDialog();
     on(dialog, &QuitDialog::programEndRequested, [this] { m_endProgram(); });
     return dialog;

@@ -1,6 +1,6 @@
-#include "ui/controls/Controls.h"
+#include "ui/controls/ControlMakers.h"
 
-#include "ui/controls/Frame.h"
+#include "ui/controls/CaptionFrame.h"
 #include "ui/controls/OptionButton.h"
 
 #include <QLabel>
@@ -39,7 +39,7 @@ QRadioButton* makeOptionButton(QWidget* parent, const char* name, const QString&
 }
 
 QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, QRect at) {
-    return placed(new Frame(caption, parent), name, at);
+    return placed(new CaptionFrame(caption, parent), name, at);
 }
 
 QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, QRect at) {

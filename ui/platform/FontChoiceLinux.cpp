@@ -8,3 +8,7 @@
 void chooseTypeface(QFont& font) {
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
 }
+
+std::vector<char*> toolkitCommandLine(char* programName) {
+    return {programName, nullptr};
+}

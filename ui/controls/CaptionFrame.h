@@ -6,11 +6,11 @@
 // the middle of the caption's text, so the controls inside may start just below the line. It
 // paints itself: the styles draw the caption above the box and the line lower down, through
 // whatever stands there.
-class Frame : public QGroupBox {
+class CaptionFrame : public QGroupBox {
     Q_OBJECT
 
 public:
-    Frame(const QString& caption, QWidget* parent);
+    CaptionFrame(const QString& caption, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,4 +1,4 @@
-#include "ui/controls/Frame.h"
+#include "ui/controls/CaptionFrame.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -20,9 +20,9 @@ void outline(QPainter& painter, QRect box, int gapLeft, int gapRight, const QCol
 
 } // namespace
 
-Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
+CaptionFrame::CaptionFrame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
 
-void Frame::paintEvent(QPaintEvent*) {
+void CaptionFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
     const QRect caption(captionLeft, 0, metrics.horizontalAdvance(title()), metrics.height());
