@@ -6,6 +6,7 @@
 #include "FuzzBytes.h"
 #include "FuzzCheck.h"
 #include "logic/DecimalText.h"
+#include "logic/Messages.h"
 #include "logic/Table.h"
 
 #include <array>
@@ -17,10 +18,10 @@
 
 namespace {
 
-const std::string won = "You Win!!!";
-const std::string lost = "You Lose :-(";
-const std::string standoff = "Standoff";
-const std::string notEnoughMoney = "Not Enough Money!";
+using message::lost;
+using message::notEnoughMoney;
+using message::standoff;
+using message::won;
 
 const std::string manyNines(400, '9');
 

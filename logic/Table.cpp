@@ -3,6 +3,7 @@
 #include "dice/Die.h"
 #include "dice/RandomSource.h"
 #include "logic/DecimalText.h"
+#include "logic/Messages.h"
 #include "logic/TableControls.h"
 
 #include <cmath>
@@ -43,7 +44,7 @@ void Table::roolincomClick() {
         return;
     }
     if (s.betamtr == notEnoughMoneyMark) {
-        m_controls.setInfoCaption("Not Enough Money!");
+        m_controls.setInfoCaption(message::notEnoughMoney);
         m_controls.setBetText("0");
         s.betamtr = 0;
         return;
@@ -188,13 +189,13 @@ void Table::dontpassgame() {
 void Table::win() {
     m_state.money = shownBankroll(m_state.money + m_state.betamt);
     m_controls.setMoneyCaption(m_state.money.caption());
-    m_controls.setInfoCaption("You Win!!!");
+    m_controls.setInfoCaption(message::won);
     clearForNextGame();
 }
 
 void Table::loss() {
     m_state.money = shownBankroll(m_state.money - m_state.betamt);
-    m_controls.setInfoCaption("You Lose :-(");
+    m_controls.setInfoCaption(message::lost);
     m_controls.setMoneyCaption(m_state.money.caption());
     clearForNextGame();
     // Exactly 0 only: a fractional bet can leave the bankroll below 0 and the game goes on.
@@ -204,7 +205,7 @@ void Table::loss() {
 }
 
 void Table::standoff() {
-    m_controls.setInfoCaption("Standoff");
+    m_controls.setInfoCaption(message::standoff);
     clearForNextGame();
 }
 

@@ -1,5 +1,6 @@
 #include "RowName.h"
 #include "TableFixture.h"
+#include "logic/Messages.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_F(BetCheckMark, StaysSetUntilTheNextPress) {
     EXPECT_EQ(state().betamtr, 100);
     controls.choosePass();
     pressRefused();
-    EXPECT_EQ(controls.info, "Not Enough Money!");
+    EXPECT_EQ(controls.info, message::notEnoughMoney);
 }
 
 // The empty text leaves an existing mark as it was.

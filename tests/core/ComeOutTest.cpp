@@ -1,5 +1,6 @@
 #include "RowName.h"
 #include "TableFixture.h"
+#include "logic/Messages.h"
 
 namespace {
 
@@ -38,15 +39,15 @@ TEST_P(ComeOutRoll, SettlesOrSetsThePoint) {
         EXPECT_TRUE(controls.pass == row.pass && controls.dontPass == !row.pass);
         return;
     case Outcome::win:
-        EXPECT_EQ(controls.info, "You Win!!!");
+        EXPECT_EQ(controls.info, message::won);
         EXPECT_EQ(controls.money, "120");
         break;
     case Outcome::loss:
-        EXPECT_EQ(controls.info, "You Lose :-(");
+        EXPECT_EQ(controls.info, message::lost);
         EXPECT_EQ(controls.money, "80");
         break;
     case Outcome::standoff:
-        EXPECT_EQ(controls.info, "Standoff");
+        EXPECT_EQ(controls.info, message::standoff);
         EXPECT_EQ(controls.money, "100");
         EXPECT_EQ(state().money, 100);
         break;
@@ -105,7 +106,7 @@ TEST_F(ComeOutDice, SmallPicturesKeepTheComeOutDiceThroughAndAfterTheGame) {
     EXPECT_EQ(controls.picture(DicePicture::target1), DieFace::fourdie);
     EXPECT_EQ(controls.picture(DicePicture::roll1), DieFace::bigfive);
     rollDice(3, 3);
-    EXPECT_EQ(controls.info, "You Win!!!");
+    EXPECT_EQ(controls.info, message::won);
     EXPECT_EQ(controls.picture(DicePicture::target1), DieFace::fourdie);
     EXPECT_EQ(controls.picture(DicePicture::target2), DieFace::twodie);
     EXPECT_EQ(controls.picture(DicePicture::roll1), DieFace::bigthree);

@@ -1,4 +1,5 @@
 #include "TableFixture.h"
+#include "logic/Messages.h"
 
 #include <limits>
 #include <string>
@@ -14,7 +15,7 @@ TEST_F(OverflowedBankroll, FiniteBetsLostPastTheLargestDoubleShowInf) {
     for (int game = 0; game < 2; ++game) {
         startGame(nearDoubleMax, true);
         rollDice(1, 1);
-        EXPECT_EQ(controls.info, "You Lose :-(");
+        EXPECT_EQ(controls.info, message::lost);
     }
     EXPECT_EQ(controls.money, "inf");
     EXPECT_EQ(state().money, std::numeric_limits<double>::infinity());

@@ -1,5 +1,6 @@
 #include "RowName.h"
 #include "TableFixture.h"
+#include "logic/Messages.h"
 
 #include <utility>
 #include <vector>
@@ -41,15 +42,15 @@ TEST_P(PointRolls, DecideOnlyOnThePointOrSeven) {
 INSTANTIATE_TEST_SUITE_P(
     Games, PointRolls,
     ::testing::Values(
-        PointGame{"pass_point_8_made", true, {5, 3}, {{2, 3}, {5, 6}, {4, 4}}, "You Win!!!", "130"},
-        PointGame{"pass_seven_out", true, {5, 3}, {{1, 1}, {3, 4}}, "You Lose :-(", "70"},
-        PointGame{"dont_seven_wins", false, {1, 3}, {{6, 6}, {1, 2}, {2, 5}}, "You Win!!!", "130"},
-        PointGame{"dont_point_4_loses", false, {1, 3}, {{5, 6}, {3, 1}}, "You Lose :-(", "70"},
+        PointGame{"pass_point_8_made", true, {5, 3}, {{2, 3}, {5, 6}, {4, 4}}, message::won, "130"},
+        PointGame{"pass_seven_out", true, {5, 3}, {{1, 1}, {3, 4}}, message::lost, "70"},
+        PointGame{"dont_seven_wins", false, {1, 3}, {{6, 6}, {1, 2}, {2, 5}}, message::won, "130"},
+        PointGame{"dont_point_4_loses", false, {1, 3}, {{5, 6}, {3, 1}}, message::lost, "70"},
         PointGame{"pass_craps_totals_decide_nothing",
                   true,
                   {2, 2},
                   {{1, 1}, {1, 2}, {5, 6}, {6, 6}, {2, 2}},
-                  "You Win!!!",
+                  message::won,
                   "130"}),
     RowName{});
 
@@ -61,7 +62,7 @@ TEST_F(PointRollSide, SwitchingButtonsDuringPointRollsChangesNothing) {
     rollDice(4, 4);
     controls.chooseDontPass();
     rollDice(3, 4);
-    EXPECT_EQ(controls.info, "You Lose :-(");
+    EXPECT_EQ(controls.info, message::lost);
     EXPECT_EQ(controls.money, "90");
 }
 
@@ -71,7 +72,7 @@ TEST_F(PointRollSide, BetChangedBetweenPointRollsIsTheStakeSettled) {
     rollDice(4, 5);
     controls.changeBet("35");
     rollDice(6, 3);
-    EXPECT_EQ(controls.info, "You Win!!!");
+    EXPECT_EQ(controls.info, message::won);
     EXPECT_EQ(controls.money, "135");
 }
 
@@ -85,7 +86,7 @@ TEST_F(PointRollSide, ZeroBetDuringPointRollsRefusesThenTheGameGoesOn) {
     EXPECT_EQ(state().opnrl, 1);
     controls.changeBet("15");
     rollDice(6, 4);
-    EXPECT_EQ(controls.info, "You Lose :-(");
+    EXPECT_EQ(controls.info, message::lost);
     EXPECT_EQ(controls.money, "85");
 }
 

@@ -1,5 +1,6 @@
 #include "RowName.h"
 #include "TableFixture.h"
+#include "logic/Messages.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ TEST_P(ZeroBetPress, IsRefusedSilentlyAndTouchesNothing) {
     if (GetParam().text) {
         controls.changeBet(*GetParam().text);
     }
-    controls.info = "You Win!!!";
+    controls.info = message::won;
     pressRefused();
     EXPECT_EQ(controls.info, "");
     EXPECT_EQ(state().opnrl, 0);
@@ -46,18 +47,18 @@ TEST_F(Refusal, NoSideRefusesSilentlyAndDoesNotCountTheRoll) {
 
     controls.choosePass();
     rollDice(3, 4);
-    EXPECT_EQ(controls.info, "You Win!!!");
+    EXPECT_EQ(controls.info, message::won);
     EXPECT_EQ(controls.money, "120");
 }
 
-// The mark turns the press into "Not Enough Money!", resets the box, and counts no roll.
+// The mark turns the press into the not-enough-money message, resets the box, and counts no roll.
 TEST_F(Refusal, MarkedBetShowsNotEnoughMoneyAndResetsTheBox) {
     controls.chooseDontPass();
     controls.changeBet("150");
     ASSERT_EQ(state().betamtr, 100);
 
     pressRefused();
-    EXPECT_EQ(controls.info, "Not Enough Money!");
+    EXPECT_EQ(controls.info, message::notEnoughMoney);
     EXPECT_EQ(controls.bet, "0");
     // The box's change handling ran inside the reset and copied its new text.
     ASSERT_NE(state().betamt.text(), nullptr);
@@ -69,7 +70,7 @@ TEST_F(Refusal, MarkedBetShowsNotEnoughMoneyAndResetsTheBox) {
 
     controls.changeBet("50");
     rollDice(1, 2);
-    EXPECT_EQ(controls.info, "You Win!!!");
+    EXPECT_EQ(controls.info, message::won);
     EXPECT_EQ(controls.money, "150");
 }
 
@@ -89,7 +90,7 @@ TEST_F(Refusal, ZeroBetPressThenBetMakesTheComeOutRoll) {
     pressRefused();
     controls.changeBet("20");
     rollDice(6, 6);
-    EXPECT_EQ(controls.info, "You Lose :-(");
+    EXPECT_EQ(controls.info, message::lost);
     EXPECT_EQ(controls.money, "80");
 }
 

@@ -1,6 +1,7 @@
 #include "RowName.h"
 #include "TableFixture.h"
 #include "logic/DecimalText.h"
+#include "logic/Messages.h"
 
 #include <string>
 #include <utility>
@@ -25,7 +26,7 @@ TEST_P(Settlement, MovesTheBankrollAndClearsTheTable) {
     startGame(row.bet, true);
     row.win ? rollDice(3, 4) : rollDice(6, 6);
     EXPECT_EQ(controls.money, row.money);
-    EXPECT_EQ(controls.info, row.win ? "You Win!!!" : "You Lose :-(");
+    EXPECT_EQ(controls.info, row.win ? message::won : message::lost);
     EXPECT_EQ(controls.ended, row.ended);
     EXPECT_EQ(controls.bet, "0");
     EXPECT_EQ(state().betamt, 0);
@@ -68,6 +69,10 @@ TEST_P(SettlementSteps, TouchTheControlsInOrder) {
     EXPECT_EQ(controls.log, row.log);
 }
 
+std::string infoLine(const char* text) {
+    return std::string("info=") + text;
+}
+
 const std::vector<std::string> clearing{"bet=0", "bet set", "dont pass cleared", "pass cleared"};
 
 std::vector<std::string> concat(std::vector<std::string> front,
@@ -82,23 +87,23 @@ INSTANTIATE_TEST_SUITE_P(
                             "20",
                             true,
                             {3, 4},
-                            concat({"info=", "money=120", "info=You Win!!!"}, clearing)},
+                            concat({"info=", "money=120", infoLine(message::won)}, clearing)},
                       Steps{"loss_shows_the_message_first",
                             "20",
                             true,
                             {6, 6},
-                            concat({"info=", "info=You Lose :-(", "money=80"}, clearing)},
+                            concat({"info=", infoLine(message::lost), "money=80"}, clearing)},
                       Steps{"loss_to_zero_ends_last",
                             "100",
                             true,
                             {1, 1},
-                            concat(concat({"info=", "info=You Lose :-(", "money=0"}, clearing),
+                            concat(concat({"info=", infoLine(message::lost), "money=0"}, clearing),
                                    {"end"})},
                       Steps{"standoff_shows_only_the_message",
                             "20",
                             false,
                             {6, 6},
-                            concat({"info=", "info=Standoff"}, clearing)}),
+                            concat({"info=", infoLine(message::standoff)}, clearing)}),
     RowName{});
 
 using SettlementOrder = TableFixture;
@@ -115,7 +120,7 @@ TEST_F(SettlementOrder, ProgramSetBetRunsTheCheckAgainstTheNewBankroll) {
 TEST_F(SettlementOrder, StandoffLeavesTheBankrollAndClearsTheTable) {
     startGame("25", false);
     rollDice(6, 6);
-    EXPECT_EQ(controls.info, "Standoff");
+    EXPECT_EQ(controls.info, message::standoff);
     EXPECT_EQ(controls.money, "100");
     EXPECT_EQ(state().money, 100);
     EXPECT_EQ(controls.bet, "0");
@@ -183,7 +188,7 @@ TEST_F(ShownBankroll, BetOfTheShownBankrollPassesTheCheck) {
     startGame("1", true);
     EXPECT_TRUE(state().betamtr.isNothing());
     rollDice(3, 4);
-    EXPECT_EQ(controls.info, "You Win!!!");
+    EXPECT_EQ(controls.info, message::won);
     EXPECT_EQ(controls.money, "2");
 }
 

@@ -1,4 +1,5 @@
 #include "TableFixture.h"
+#include "logic/Messages.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(WholeGame, TypicalRoadFromBetToWin) {
 
     rollDice(6, 2);
     EXPECT_EQ(controls.money, "120");
-    EXPECT_EQ(controls.info, "You Win!!!");
+    EXPECT_EQ(controls.info, message::won);
     EXPECT_EQ(controls.bet, "0");
     EXPECT_EQ(state().betamt, 0);
     EXPECT_EQ(state().opnrl, 0);

@@ -1,14 +1,15 @@
 #include "ScriptedGames.h"
 
 #include "TableDriver.h"
+#include "logic/Messages.h"
 
 #include <QTest>
 
 namespace {
 
-const QString won = QStringLiteral("You Win!!!");
-const QString lost = QStringLiteral("You Lose :-(");
-const QString stoodOff = QStringLiteral("Standoff");
+const QString won = QString::fromUtf8(message::won);
+const QString lost = QString::fromUtf8(message::lost);
+const QString stoodOff = QString::fromUtf8(message::standoff);
 
 // Enough presses for the longest scripted game; more means the table stopped settling.
 constexpr std::size_t pressLimit = 16;

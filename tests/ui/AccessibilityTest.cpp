@@ -1,5 +1,6 @@
 #include "TableDriver.h"
 #include "TestProgram.h"
+#include "logic/Messages.h"
 #include "ui/windows/TableWindow.h"
 
 #include <QAccessible>
@@ -120,8 +121,7 @@ private slots:
         QTest::addColumn<QString>("nameAfter");
         QTest::newRow("bankroll") << "moneyvarlbl"
                                   << "110";
-        QTest::newRow("message") << "info"
-                                 << "You Win!!!";
+        QTest::newRow("message") << "info" << message::won;
         QTest::newRow("first large die") << "roll1"
                                          << "three";
         QTest::newRow("second small die") << "target2"

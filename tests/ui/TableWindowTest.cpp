@@ -2,6 +2,7 @@
 
 #include "TableDriver.h"
 #include "TestProgram.h"
+#include "logic/Messages.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -90,17 +91,13 @@ private slots:
         QTest::addColumn<QList<int>>("sideKeys");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("bankroll");
-        QTest::newRow("Space selects pass") << QList<int>{Qt::Key_Space} << "You Win!!!"
-                                            << "110";
+        QTest::newRow("Space selects pass") << QList<int>{Qt::Key_Space} << message::won << "110";
         QTest::newRow("Down, then Space selects don't pass")
-            << QList<int>{Qt::Key_Down, Qt::Key_Space} << "You Lose :-("
-            << "90";
+            << QList<int>{Qt::Key_Down, Qt::Key_Space} << message::lost << "90";
         QTest::newRow("Space, then Down moves to don't pass")
-            << QList<int>{Qt::Key_Space, Qt::Key_Down} << "You Lose :-("
-            << "90";
+            << QList<int>{Qt::Key_Space, Qt::Key_Down} << message::lost << "90";
         QTest::newRow("Down, Space, Up moves back to pass")
-            << QList<int>{Qt::Key_Down, Qt::Key_Space, Qt::Key_Up} << "You Win!!!"
-            << "110";
+            << QList<int>{Qt::Key_Down, Qt::Key_Space, Qt::Key_Up} << message::won << "110";
     }
 
     // From the fresh table, keys only: the bet typed over the "0", Tab to the sides, a side
@@ -162,11 +159,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("bankroll");
         QTest::newRow("pass wins on 7") << "passbut"
-                                        << "dontbut" << QList{3, 4} << "You Win!!!"
-                                        << "110";
-        QTest::newRow("don't pass stands off on 12") << "dontbut"
-                                                     << "passbut" << QList{6, 6} << "Standoff"
-                                                     << "100";
+                                        << "dontbut" << QList{3, 4} << message::won << "110";
+        QTest::newRow("don't pass stands off on 12")
+            << "dontbut"
+            << "passbut" << QList{6, 6} << message::standoff << "100";
     }
 
     // A settled game leaves both sides really unselected, and they still exclude each other.
@@ -196,9 +192,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("betAfter");
         QTest::addColumn<bool>("rolled");
-        QTest::newRow("150, then back to 15") << "150\b"
-                                              << "Not Enough Money!"
-                                              << "0" << false;
+        QTest::newRow("150, then back to 15") << "150\b" << message::notEnoughMoney << "0" << false;
         QTest::newRow("15") << "15"
                             << ""
                             << "15" << true;
@@ -280,7 +274,7 @@ private slots:
 
         table.chooseSide("passbut");
         table.rollDice();
-        QCOMPARE(table.message(), QStringLiteral("Not Enough Money!"));
+        QCOMPARE(table.message(), QString::fromUtf8(message::notEnoughMoney));
         QCOMPARE(program.dice.draws, 0);
     }
 };
