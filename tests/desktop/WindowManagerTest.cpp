@@ -1,3 +1,4 @@
+#include "LayoutTable.h"
 #include "XClient.h"
 
 #include <QProcess>
@@ -19,18 +20,12 @@ constexpr auto windowTimeout = 20s;
 // Time for the window manager to finish placing and drawing a window it has just mapped.
 constexpr auto settle = 300ms;
 
-const std::string tableCaption = "Zarvo v. 1.0";
-const std::string aboutCaption = "About Zarvo v. 1.0";
-const std::string quitCaption = "Quit?";
-
-// Places in a client area, in pixels: the centres of the buttons.
-constexpr QPoint aboutcomCentre(64, 112);
-constexpr QPoint closecomCentre(64, 168);
-constexpr QPoint command1Centre(156, 220);
-constexpr QPoint yescomCentre(48, 76);
-constexpr QPoint nocomCentre(152, 76);
-// A place near the bottom of the table, below the About dialog, away from every control.
-constexpr QPoint tableBottom(150, 270);
+// A place in the middle of the table's bottom edge, below the About dialog, away from every
+// control.
+QPoint tableBottom() {
+    const QSize table = layoutTable().clientSize("zarvo1");
+    return {table.width() / 2, table.height() - 6};
+}
 
 bool has(const std::vector<std::string>& states, const std::string& state) {
     return std::find(states.begin(), states.end(), state) != states.end();
@@ -51,7 +46,9 @@ class WindowManagerTest : public QObject {
     WindowId m_about = XClient::noWindow;
     QPoint m_draggedAbout;
 
-    WindowId waitForWindow(const std::string& caption) {
+    // The next window the program maps with the title of its window of this name.
+    WindowId waitForWindow(const char* name) {
+        const std::string caption = layoutTable().title(name);
         const auto mapped = m_x.nextMapped(caption, Clock::now() + windowTimeout);
         if (!mapped) {
             QTest::qFail(("no window " + caption).c_str(), __FILE__, __LINE__);
@@ -84,11 +81,14 @@ class WindowManagerTest : public QObject {
         QVERIFY(has(states, "_NET_WM_STATE_SKIP_PAGER"));
     }
 
-    void clickIn(WindowId window, QPoint at) { m_x.click(m_x.clientArea(window).topLeft() + at); }
+    // A click in the middle of a button of the program's window of this name.
+    void clickButton(WindowId window, const char* name, const char* button) {
+        m_x.click(m_x.clientArea(window).topLeft() + layoutTable().centre(name, button));
+    }
 
-    WindowId showDialogOver(QPoint button, const std::string& caption) {
-        clickIn(m_table, button);
-        return waitForWindow(caption);
+    WindowId showDialogOver(const char* button, const char* dialog) {
+        clickButton(m_table, "zarvo1", button);
+        return waitForWindow(dialog);
     }
 
 private slots:
@@ -97,14 +97,14 @@ private slots:
     void splashCentredWithoutTaskbarButton() {
         m_zarvo.start(QStringLiteral(ZARVO_EXECUTABLE));
         QVERIFY(m_zarvo.waitForStarted());
-        const WindowId splash = waitForWindow("Zarvo");
+        const WindowId splash = waitForWindow("Title");
         QVERIFY(splash != XClient::noWindow);
         verifyCentred("splash", splash);
         verifyWithoutTaskbarButton(splash);
     }
 
     void tableCentredWithTaskbarButton() {
-        m_table = waitForWindow(tableCaption);
+        m_table = waitForWindow("zarvo1");
         QVERIFY(m_table != XClient::noWindow);
         verifyCentred("table", m_table);
         QVERIFY(!has(m_x.states(m_table), "_NET_WM_STATE_SKIP_TASKBAR"));
@@ -112,13 +112,13 @@ private slots:
 
     // The dialog belongs to the table, so a click on the table does not bury it.
     void aboutOwnedByTableAndKeptAbove() {
-        m_about = showDialogOver(aboutcomCentre, aboutCaption);
+        m_about = showDialogOver("aboutcom", "about");
         QVERIFY(m_about != XClient::noWindow);
         verifyCentred("about", m_about);
         verifyWithoutTaskbarButton(m_about);
         QCOMPARE(m_x.transientFor(m_about), m_table);
 
-        const QPoint onTable = m_x.clientArea(m_table).topLeft() + tableBottom;
+        const QPoint onTable = m_x.clientArea(m_table).topLeft() + tableBottom();
         QVERIFY(!m_x.outerFrame(m_about).contains(onTable));
         m_x.click(onTable);
         const std::vector<WindowId> stacking = m_x.stacking();
@@ -133,22 +133,22 @@ private slots:
         m_x.drag(grip, grip + QPoint(-170, 120));
         m_draggedAbout = m_x.clientArea(m_about).topLeft();
         QVERIFY(m_draggedAbout != outer.topLeft());
-        clickIn(m_about, command1Centre);
+        clickButton(m_about, "about", "Command1");
         QVERIFY(waitUntilGone(m_about));
 
-        const WindowId again = showDialogOver(aboutcomCentre, aboutCaption);
+        const WindowId again = showDialogOver("aboutcom", "about");
         QCOMPARE(m_x.clientArea(again).topLeft(), m_draggedAbout);
-        clickIn(again, command1Centre);
+        clickButton(again, "about", "Command1");
         QVERIFY(waitUntilGone(again));
     }
 
     void quitOwnedByTable() {
-        const WindowId quit = showDialogOver(closecomCentre, quitCaption);
+        const WindowId quit = showDialogOver("closecom", "quit");
         QVERIFY(quit != XClient::noWindow);
         verifyCentred("quit", quit);
         verifyWithoutTaskbarButton(quit);
         QCOMPARE(m_x.transientFor(quit), m_table);
-        clickIn(quit, nocomCentre);
+        clickButton(quit, "quit", "nocom");
         QVERIFY(waitUntilGone(quit));
     }
 
@@ -157,20 +157,20 @@ private slots:
         const WindowId closed = m_table;
         m_x.requestClose(closed);
         QVERIFY(waitUntilGone(closed));
-        m_table = waitForWindow(tableCaption);
+        m_table = waitForWindow("zarvo1");
         QVERIFY(m_table != XClient::noWindow && m_table != closed);
         verifyCentred("fresh table", m_table);
 
-        const WindowId about = showDialogOver(aboutcomCentre, aboutCaption);
+        const WindowId about = showDialogOver("aboutcom", "about");
         QCOMPARE(m_x.transientFor(about), m_table);
         QCOMPARE(m_x.clientArea(about).topLeft(), m_draggedAbout);
-        clickIn(about, command1Centre);
+        clickButton(about, "about", "Command1");
         QVERIFY(waitUntilGone(about));
     }
 
     void yesEndsTheProgram() {
-        const WindowId quit = showDialogOver(closecomCentre, quitCaption);
-        clickIn(quit, yescomCentre);
+        const WindowId quit = showDialogOver("closecom", "quit");
+        clickButton(quit, "quit", "yescom");
         QVERIFY(m_zarvo.waitForFinished(5000));
         QCOMPARE(m_zarvo.exitStatus(), QProcess::NormalExit);
         QCOMPARE(m_zarvo.exitCode(), 0);

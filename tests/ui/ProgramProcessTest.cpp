@@ -1,3 +1,4 @@
+#include "LayoutTable.h"
 #include "XClient.h"
 
 #include <QProcess>
@@ -13,9 +14,6 @@ using namespace std::chrono_literals;
 using Clock = XClient::Clock;
 
 constexpr auto windowTimeout = 20s;
-const std::string splashCaption = "Zarvo";
-const std::string tableCaption = "Zarvo v. 1.0";
-const std::string quitCaption = "Quit?";
 const QString noDisplay = QStringLiteral("Zarvo could not open a graphical display: ");
 
 // The executable under test; killed at the end of the test if it still runs.
@@ -57,10 +55,10 @@ struct WatchedZarvo {
     // The start as the player sees it: the first window mapped is the splash, then the table.
     std::optional<std::pair<XClient::MappedWindow, XClient::MappedWindow>> splashThenTable() {
         const auto splash = x.nextMapped(Clock::now() + windowTimeout);
-        if (!splash || x.caption(splash->window) != splashCaption) {
+        if (!splash || x.caption(splash->window) != layoutTable().title("Title")) {
             return std::nullopt;
         }
-        const auto table = nextMapped(tableCaption);
+        const auto table = nextMapped(layoutTable().title("zarvo1"));
         if (!table) {
             return std::nullopt;
         }
@@ -92,7 +90,7 @@ void closeThenYes(WatchedZarvo& run, XClient::WindowId table) {
     QVERIFY2(run.waitForFocus(table), "no table took the keyboard focus");
     QVERIFY(run.x.tapKeys("Shift_L+Tab"));
     QVERIFY(run.x.tapKeys("space"));
-    const auto quit = run.nextMapped(quitCaption);
+    const auto quit = run.nextMapped(layoutTable().title("quit"));
     QVERIFY2(quit && run.waitForFocus(quit->window), "Close brought no Quit dialog to the keys");
     QVERIFY(run.x.tapKeys("space"));
 }
@@ -210,7 +208,7 @@ private slots:
     void closeBoxBringsAFreshTable() {
         WatchedZarvo run;
         QVERIFY(run.x.isConnected());
-        const auto table = run.nextMapped(tableCaption);
+        const auto table = run.nextMapped(layoutTable().title("zarvo1"));
         QVERIFY2(table, "no table window mapped");
         run.x.requestClose(table->window);
         QVERIFY2(run.x.waitUntilGone(table->window, Clock::now() + windowTimeout),
@@ -218,14 +216,15 @@ private slots:
         // Longer than a tick, so a program that quits has done so by then.
         QProcess& process = run.zarvo.process();
         QVERIFY2(!process.waitForFinished(2500), exitReport(process).constData());
-        QVERIFY2(run.nextMapped(tableCaption), "no fresh table after the close box");
+        QVERIFY2(run.nextMapped(layoutTable().title("zarvo1")),
+                 "no fresh table after the close box");
     }
 
     // Close, then Yes, by keyboard: the program is gone at once, with exit status 0.
     void yesEndsTheProgramWithStatusZero() {
         WatchedZarvo run;
         QVERIFY(run.x.isConnected());
-        const auto table = run.nextMapped(tableCaption);
+        const auto table = run.nextMapped(layoutTable().title("zarvo1"));
         QVERIFY2(table, "no table window mapped");
         closeThenYes(run, table->window);
         QProcess& process = run.zarvo.process();
