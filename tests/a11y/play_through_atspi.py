@@ -1,12 +1,16 @@
 #!/usr/bin/python3
-"""One come-out roll of the real program, played the way a screen reader user plays it.
+"""Games of the real program, played the way a screen reader user plays them.
 
 Runs inside an X server and a D-Bus session (run-on-xvfb.sh dbus-run-session -- this script):
 starts the program with Qt's AT-SPI bridge switched on, finds the table through AT-SPI, checks
 the name the program goes by, reads the bankroll, types a bet through the editable-text
-interface, chooses the pass side and presses Roll Dice through their actions, then reads the
-message line and the four dice and checks them against each other by the come-out rules. Every wait is bounded; a failure says
-what was expected and what AT-SPI showed.
+interface, chooses the pass side and presses Roll Dice through their actions until the game
+settles. Each roll is held against what any settlement or open game shows, not against the
+rules (the core suite holds those): a settled game shows one of the game's messages, clears the
+side and moves the bankroll by exactly the stake, up or down, or not at all for a standoff; an
+open game leaves the bankroll and the side, and the small dice show the come-out roll until it
+settles. Titles, captions and messages come from the layout table (ZARVO_LAYOUT_TABLE). Every
+wait is bounded; a failure says what was expected and what AT-SPI showed.
 """
 
 import argparse
@@ -17,11 +21,17 @@ import time
 
 import gi
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import layout_table  # noqa: E402
+
 gi.require_version("Atspi", "2.0")
 from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 WAIT_SECONDS = 20
+STAKE = 10
+# A game still open after this many rolls has stopped settling.
+ROLL_LIMIT = 60
 WORDS = {"one": 1, "two": 2, "three": 3, "four": 4, "five": 5, "six": 6}
 DICE_PLACES = {
     "large1": "you rolled, first die",
@@ -85,7 +95,7 @@ def find_window(application, caption):
 
 
 def find_table(application):
-    return find_window(application, "Zarvo v. 1.0")
+    return find_window(application, layout_table.title("zarvo1"))
 
 
 def check_identity(application):
@@ -133,30 +143,81 @@ def die_value(image):
     return WORDS[image.name]
 
 
-def expected_come_out(total):
-    """Message and bankroll after a come-out roll of this total, bet 10 on pass from 100."""
-    if total in (7, 11):
-        return "You Win!!!", "110"
-    if total in (2, 3, 12):
-        return "You Lose :-(", "90"
-    return "", "100"
-
-
 def check(condition, message):
     if not condition:
         raise Failure(message)
 
 
+def round_trip(accessible):
+    """Every event the program sent before answering a call, taken in."""
+    accessible.queryText().getText(0, -1)
+    pump_events()
+
+
+def roll_and_judge(table, bet, dice, message, bankroll, pass_side):
+    """Presses Roll Dice until the game settles and checks each roll; returns the message."""
+    settled = {layout_table.message(name): direction
+               for name, direction in (("won", 1), ("lost", -1), ("standoff", 0))}
+    roll_dice = by_role_and_name(table, pyatspi.ROLE_PUSH_BUTTON,
+                                 layout_table.caption("zarvo1", "roolincom"))
+    start = float(bankroll.name)
+    come_out = None
+    name_changes = []
+    listener = lambda event: name_changes.append(event.source)  # noqa: E731
+    pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-name")
+    try:
+        for roll in range(1, ROLL_LIMIT + 1):
+            name_changes.clear()
+            do_action(roll_dice, ("Press",))
+            # Each throw names both large dice anew, the same value again included.
+            for key in ("large1", "large2"):
+                wait_for(f"roll {roll} to name the {key} die",
+                         lambda: any(source == dice[key] for source in name_changes), seconds=5)
+            round_trip(bet)
+            values = {key: die_value(image) for key, image in dice.items()}
+            small = (values["small1"], values["small2"])
+            come_out = come_out or (values["large1"], values["large2"])
+            print(f"roll {roll}: {values['large1']} and {values['large2']}, message "
+                  f"{message.name!r}, bankroll {bankroll.name}")
+            check(small == come_out,
+                  f"roll {roll}: the small dice show {small}, not the come-out roll {come_out}")
+            if message.name == "":
+                check(float(bankroll.name) == start,
+                      f"roll {roll} settled nothing but moved the bankroll to {bankroll.name}")
+                check(pass_side.getState().contains(pyatspi.STATE_CHECKED),
+                      f"roll {roll} settled nothing but cleared the side")
+                continue
+            check(message.name in settled,
+                  f"roll {roll}: the message line reads {message.name!r}, none of the settled "
+                  f"games' messages {list(settled)}")
+            moved = float(bankroll.name) - start
+            check(moved == settled[message.name] * STAKE,
+                  f"{message.name!r} moved the bankroll by {moved}, not by the stake {STAKE} "
+                  "the message says")
+            check(not pass_side.getState().contains(pyatspi.STATE_CHECKED),
+                  f"{message.name!r} left the side chosen")
+            announced = [message] + ([bankroll] if moved else [])
+            for accessible in announced:
+                wait_for(f"a name-change event from {accessible.description!r}",
+                         lambda: any(source == accessible for source in name_changes),
+                         seconds=5)
+            return message.name
+        raise Failure(f"no game settled in {ROLL_LIMIT} rolls")
+    finally:
+        pyatspi.Registry.deregisterEventListener(listener,
+                                                 "object:property-change:accessible-name")
+
+
 def play(pid):
     application = wait_for("the program on the AT-SPI bus", lambda: find_application(pid))
-    table = wait_for("the table window 'Zarvo v. 1.0' on the AT-SPI bus",
+    table = wait_for(f"the table window {layout_table.title('zarvo1')!r} on the AT-SPI bus",
                      lambda: find_table(application))
     # Read once the table shows: main names the program only after the bridge has started.
     check_identity(application)
     check(table.getRole() == pyatspi.ROLE_FRAME,
           f"the table's role is {table.getRoleName()!r}, not a frame")
 
-    by_role_and_name(table, pyatspi.ROLE_LABEL, "Money $")
+    by_role_and_name(table, pyatspi.ROLE_LABEL, layout_table.caption("zarvo1", "moneylbl"))
     bankroll = by_description(table, pyatspi.ROLE_LABEL, "bankroll")
     check(bankroll.name == "100", f"the bankroll reads {bankroll.name!r}, not '100'")
     message = by_description(table, pyatspi.ROLE_LABEL, "message")
@@ -166,43 +227,24 @@ def play(pid):
     for key, image in dice.items():
         check(image.name == "no die", f"the fresh {key} die reads {image.name!r}, not 'no die'")
 
-    name_changes = []
-    listener = lambda event: name_changes.append(event.source)  # noqa: E731
-    pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-name")
-
-    bet = by_role_and_name(table, pyatspi.ROLE_TEXT, "Enter Bet")
+    # The bet box and the two sides are named after the labels beside them.
+    bet = by_role_and_name(table, pyatspi.ROLE_TEXT,
+                           layout_table.caption("zarvo1", "betlbl").strip())
     check(bet.getState().contains(pyatspi.STATE_EDITABLE), "the bet box is not editable")
-    bet.queryEditableText().setTextContents("10")
-    wait_for("the bet box to read '10'", lambda: bet.queryText().getText(0, -1) == "10")
+    bet.queryEditableText().setTextContents(str(STAKE))
+    wait_for(f"the bet box to read '{STAKE}'",
+             lambda: bet.queryText().getText(0, -1) == str(STAKE))
 
-    pass_side = by_role_and_name(table, pyatspi.ROLE_RADIO_BUTTON, "Pass")
-    by_role_and_name(table, pyatspi.ROLE_RADIO_BUTTON, "Don't Pass")
+    pass_side = by_role_and_name(table, pyatspi.ROLE_RADIO_BUTTON,
+                                 layout_table.caption("zarvo1", "PassLbl"))
+    by_role_and_name(table, pyatspi.ROLE_RADIO_BUTTON,
+                     layout_table.caption("zarvo1", "dontpasslbl"))
     do_action(pass_side, ("Toggle", "Press"))
     wait_for("the Pass side to be checked",
              lambda: pass_side.getState().contains(pyatspi.STATE_CHECKED))
 
-    do_action(by_role_and_name(table, pyatspi.ROLE_PUSH_BUTTON, "Roll Dice"), ("Press",))
-    wait_for("the large dice to show a roll",
-             lambda: all(dice[key].name != "no die" for key in ("large1", "large2")))
-
-    values = {key: die_value(image) for key, image in dice.items()}
-    check(values["small1"] == values["large1"] and values["small2"] == values["large2"],
-          f"a come-out roll shows the same dice large and small, not {values}")
-    total = values["large1"] + values["large2"]
-    want_message, want_bankroll = expected_come_out(total)
-    wait_for(f"the message line to read {want_message!r} after a come-out {total}",
-             lambda: message.name == want_message, seconds=5)
-    check(bankroll.name == want_bankroll,
-          f"after a come-out {total} the bankroll reads {bankroll.name!r}, not {want_bankroll!r}")
-
-    announced = [dice["large1"], dice["large2"]] + ([message, bankroll] if want_message else [])
-    for accessible in announced:
-        wait_for(f"a name-change event from {accessible.description or accessible.name!r}",
-                 lambda: any(source == accessible for source in name_changes), seconds=5)
-    pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name")
-
-    print(f"come-out {values['large1']} and {values['large2']}: "
-          f"message {message.name!r}, bankroll {bankroll.name}")
+    outcome = roll_and_judge(table, bet, dice, message, bankroll, pass_side)
+    print(f"the game settled: {outcome!r}, bankroll {bankroll.name}")
 
 
 def main():

@@ -2,9 +2,10 @@
 """The whole life of the real program on a Wayland compositor, played through AT-SPI.
 
 Runs inside a D-Bus session with WAYLAND_DISPLAY naming the compositor: the splash shows, the
-table follows, one come-out roll is played and held against the rules (the accessibility
-check's own play), About is shown twice and answered OK, then Close and Yes; the program must
-end with status 0.
+table follows, a game is played until it settles, each roll held against what a settled or an
+open game shows (the accessibility check's own play), About is shown twice and answered OK, then
+Close and Yes; the program must end with status 0. Titles, captions and places come from the
+layout table (ZARVO_LAYOUT_TABLE).
 
 With --platform xcb the program runs as an X client of the compositor's XWayland, on the
 display DISPLAY names, and what that X server shows is held too: each dialog is owned
@@ -19,16 +20,15 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
+for folder in ("a11y", "support"):
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", folder))
+import layout_table  # noqa: E402
 import play_through_atspi as atspi  # noqa: E402
 import pyatspi  # noqa: E402
 import x_windows  # noqa: E402
 
-TABLE = "Zarvo v. 1.0"
-ABOUT = "About Zarvo v. 1.0"
-QUIT = "Quit?"
-# The centre of the table's Don't Pass option, in pixels from the corner of its client area.
-DONT_PASS_CENTRE = (160, 136)
+TABLE = layout_table.title("zarvo1")
+QUIT = layout_table.title("quit")
 # Weston moves a window it places a moment after mapping it; one that has kept still this long
 # stands where it will stay.
 STEADY_SECONDS = 0.3
@@ -43,8 +43,10 @@ def showing_window(pid, caption):
     return atspi.find_window(atspi.find_application(pid), caption)
 
 
-def press(window, button):
-    atspi.do_action(atspi.by_role_and_name(window, pyatspi.ROLE_PUSH_BUTTON, button), ("Press",))
+def press(window, name, button):
+    """Presses the button of the program's window of this name (zarvo1, about or quit)."""
+    caption = layout_table.caption(name, button)
+    atspi.do_action(atspi.by_role_and_name(window, pyatspi.ROLE_PUSH_BUTTON, caption), ("Press",))
 
 
 def placed_x_window(caption):
@@ -75,14 +77,16 @@ def check_x_dialog(caption):
     return dialog
 
 
-def open_dialog(pid, table, opener, caption, on_x):
-    press(table, opener)
+def open_dialog(pid, table, opener, name, on_x):
+    caption = layout_table.title(name)
+    press(table, "zarvo1", opener)
     dialog = atspi.wait_for(f"the dialog {caption!r}", lambda: showing_window(pid, caption))
     return dialog, check_x_dialog(caption) if on_x else None
 
 
-def answer_dialog(pid, dialog, caption, answer):
-    press(dialog, answer)
+def answer_dialog(pid, dialog, name, answer):
+    caption = layout_table.title(name)
+    press(dialog, name, answer)
     atspi.wait_for(f"the dialog {caption!r} to go", lambda: not showing_window(pid, caption))
 
 
@@ -93,20 +97,22 @@ def checked(accessible):
 
 def check_table_ignores_clicks(pid, table):
     """While Quit? shows, a click on the table's Don't Pass option does not choose it."""
-    dont_pass = atspi.by_role_and_name(table, pyatspi.ROLE_RADIO_BUTTON, "Don't Pass")
+    dont_pass = atspi.by_role_and_name(table, pyatspi.ROLE_RADIO_BUTTON,
+                                       layout_table.caption("zarvo1", "dontpasslbl"))
     atspi.check(not checked(dont_pass), "Don't Pass is chosen before the click")
     table_area = x_windows.geometry(x_windows.mapped_window(TABLE))
-    target = (table_area.left + DONT_PASS_CENTRE[0], table_area.top + DONT_PASS_CENTRE[1])
+    centre = layout_table.control("zarvo1", "dontbut").centre()
+    target = (table_area.left + centre[0], table_area.top + centre[1])
     atspi.check(x_windows.screen().contains(target),
                 f"the table's Don't Pass option at {target} is off the screen")
     for _ in range(QUIT_SHOWS):
-        dialog, window = open_dialog(pid, table, "Close", QUIT, on_x=True)
+        dialog, window = open_dialog(pid, table, "closecom", "quit", on_x=True)
         # A click anywhere in the dialog's frame, shadow included, is the dialog's.
         free = not x_windows.frame(window).contains(target)
         if free:
             x_windows.click(target)
             time.sleep(CLICK_SECONDS)
-        answer_dialog(pid, dialog, QUIT, "No")
+        answer_dialog(pid, dialog, "quit", "nocom")
         if free:
             break
     else:
@@ -117,17 +123,18 @@ def check_table_ignores_clicks(pid, table):
 
 
 def play_life(pid, on_x):
-    atspi.wait_for("the splash 'Zarvo'", lambda: showing_window(pid, "Zarvo"))
+    splash = layout_table.title("Title")
+    atspi.wait_for(f"the splash {splash!r}", lambda: showing_window(pid, splash))
     atspi.play(pid)
     table = atspi.find_table(atspi.find_application(pid))
     # Shown again, a dialog must still show and answer wherever the compositor puts it.
     for _ in range(2):
-        about, _ = open_dialog(pid, table, "About", ABOUT, on_x)
-        answer_dialog(pid, about, ABOUT, "OK")
+        about, _ = open_dialog(pid, table, "aboutcom", "about", on_x)
+        answer_dialog(pid, about, "about", "Command1")
     if on_x:
         check_table_ignores_clicks(pid, table)
-    quit_dialog, _ = open_dialog(pid, table, "Close", QUIT, on_x)
-    press(quit_dialog, "Yes")
+    quit_dialog, _ = open_dialog(pid, table, "closecom", "quit", on_x)
+    press(quit_dialog, "quit", "yescom")
 
 
 def main():

@@ -1,0 +1,62 @@
+"""The layout table, the file named by ZARVO_LAYOUT_TABLE: the windows' titles and client sizes,
+their shown controls and the game's messages, as the test ui.LayoutTableTest took them from the
+windows. Read at the first call; a window, control or message it lacks raises KeyError."""
+
+import functools
+import os
+from typing import NamedTuple
+
+
+class Control(NamedTuple):
+    """A control's kind, its place in pixels from the top-left of its window's client area, and
+    its caption."""
+    kind: str
+    left: int
+    top: int
+    width: int
+    height: int
+    caption: str
+
+    def centre(self):
+        return (self.left + self.width // 2, self.top + self.height // 2)
+
+
+@functools.cache
+def _rows():
+    path = os.environ.get("ZARVO_LAYOUT_TABLE")
+    if not path:
+        raise ValueError("ZARVO_LAYOUT_TABLE names no layout table")
+    titles, controls, messages = {}, {}, {}
+    with open(path, encoding="utf-8") as table:
+        for number, line in enumerate(table.read().split("\n"), 1):
+            if not line or line.startswith("#"):
+                continue
+            kind, *fields = line.split("\t")
+            if kind == "window" and len(fields) == 4:
+                titles[fields[0]] = fields[3]
+            elif kind == "control" and len(fields) == 8:
+                controls[fields[0], fields[1]] = Control(fields[2], *map(int, fields[3:7]),
+                                                         fields[7])
+            elif kind == "message" and len(fields) == 2:
+                messages[fields[0]] = fields[1]
+            else:
+                raise ValueError(f"{path}:{number}: a malformed line {line!r}")
+    return titles, controls, messages
+
+
+def title(window):
+    """The title of the program's window of this name (Title, zarvo1, about or quit)."""
+    return _rows()[0][window]
+
+
+def control(window, name):
+    return _rows()[1][window, name]
+
+
+def caption(window, name):
+    return control(window, name).caption
+
+
+def message(name):
+    """One of the game's messages: won, lost, standoff or notEnoughMoney."""
+    return _rows()[2][name]
