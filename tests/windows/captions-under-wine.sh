@@ -1,31 +1,46 @@
 #!/usr/bin/env bash
 # Shows the real zarvo.exe under Wine twice, without and with Wine's own fonts (among them a
 # bitmap MS Sans Serif), and checks that every caption reads whole and evenly spaced in both
-# and that they look the same: the program draws with the typeface it carries.
+# and that they look the same: the program draws with the typeface it carries. Titles, places
+# and captions come from the layout table that ZARVO_LAYOUT_TABLE names.
 #   captions-under-wine.sh ZARVO_EXE WINE_FONTS_DIR
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/layout-table.sh"
 
 exe=$1
 wine_fonts=$2
 scratch=$(mktemp -d)
 trap 'stop_wine; rm -rf "$scratch"' EXIT
 
-# Each caption's box in its window's client area, in pixels, from the windows' layout (buttons
-# inside their border), and the number of words it reads.
-captions=(
-    "table 73x17+24+16 2 Opening Roll"
-    "table 41x17+152+16 2 Money \$"
-    "table 49x17+136+48 2 Enter Bet"
-    "table 33x17+168+104 1 Pass"
-    "table 57x17+168+128 2 Don't Pass"
-    "table 57x17+184+168 2 You Rolled"
-    "table 91x27+19+99 1 About"
-    "table 91x27+19+155 1 Close"
-    "table 91x27+19+211 2 Roll Dice"
-    "about 57x17+120+40 2 Version 1.0"
-)
-quit_question=169x49+16+8
+table_title=$(layout_title zarvo1)
+about_title=$(layout_title about)
+quit_title=$(layout_title quit)
+
+# The one-line captions: each one's window, its box in the window's client area (a button's
+# inside its border), the number of words it reads, and its text.
+captions=()
+add_caption() {
+    local window=$1 control=$2 inset=${3:-0} text word_list
+    text=$(layout_caption "$window" "$control")
+    read -ra word_list <<<"$text"
+    captions+=("$window $(layout_box "$window" "$control" "$inset") ${#word_list[@]} $text")
+}
+for control in openrolllbl moneylbl betlbl PassLbl dontpasslbl yourrolllbl; do
+    add_caption zarvo1 "$control"
+done
+for control in aboutcom closecom roolincom; do
+    add_caption zarvo1 "$control" 3
+done
+add_caption about Label1
+quit_question=$(layout_box quit Label1)
+
+# A click in the middle of a button of the program's window of this name.
+click_button() {
+    local x y
+    read -r x y <<<"$(layout_centre "$2" "$3")"
+    xdotool mousemove --window "$1" "$x" "$y" click 1
+}
 
 # The columns (or, with "rows", the rows) of a cut that hold ink, as a line of # and . marks.
 ink_profile() {
@@ -62,19 +77,19 @@ look_at_windows() {
     "$wine" "$exe" &
     local game=$!
     local table
-    table=$(wait_for_window "Zarvo v. 1.0" 120)
+    table=$(wait_for_window "$table_title" 120)
     sleep 1
-    import -window "$table" "$scratch/$label-table.png"
-    xdotool mousemove --window "$table" 64 112 click 1
+    import -window "$table" "$scratch/$label-zarvo1.png"
+    click_button "$table" zarvo1 aboutcom
     local about
-    about=$(wait_for_window "About Zarvo v. 1.0" 10)
+    about=$(wait_for_window "$about_title" 10)
     sleep 0.5
     import -window "$about" "$scratch/$label-about.png"
     xdotool key space
-    wait_for_window_gone "About Zarvo v. 1.0" 5
-    xdotool mousemove --window "$table" 64 168 click 1
+    wait_for_window_gone "$about_title" 5
+    click_button "$table" zarvo1 closecom
     local quit
-    quit=$(wait_for_window "Quit?" 10)
+    quit=$(wait_for_window "$quit_title" 10)
     sleep 0.5
     import -window "$quit" "$scratch/$label-quit.png"
     xdotool key space

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Windows installer silently under Wine, starts the installed game, uninstalls it
-# silently and checks that neither files nor registry keys are left behind.
+# silently and checks that neither files nor registry keys are left behind. The windows' titles
+# come from the layout table that ZARVO_LAYOUT_TABLE names.
 #   install-under-wine.sh INSTALLER
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/layout-table.sh"
 
 installer=$1
 scratch=$(mktemp -d)
@@ -38,8 +40,8 @@ echo "installed: $(du -sh "$program_dir" | cut -f1) in Program Files, version $v
 
 "$wine" "$program_dir/zarvo.exe" &
 game=$!
-wait_for_window Zarvo 60 >/dev/null
-wait_for_window "Zarvo v. 1.0" 20 >/dev/null
+wait_for_window "$(layout_title Title)" 60 >/dev/null
+wait_for_window "$(layout_title zarvo1)" 20 >/dev/null
 echo "the installed game shows its splash and then its table"
 "$wineserver" -k
 wait "$game" || true

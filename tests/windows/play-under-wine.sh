@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Plays the real zarvo.exe under Wine on an X desktop with a window manager and checks from
 # outside what a player sees: the splash, the table after it, each window's caption bar, a game
-# played with the mouse and the keys and judged by the dice read off the screen, the dialogs, a
-# fresh table after the close box, and Yes in the Quit dialog ending the program with status 0.
+# played with the mouse and the keys until it settles, each roll judged by what any settled or
+# open game shows on the screen, the dialogs, a fresh table after the close box, and Yes in the
+# Quit dialog ending the program with status 0. Titles, places and messages come from the
+# layout table that ZARVO_LAYOUT_TABLE names.
 #   play-under-wine.sh ZARVO_EXE FACES_DIR PROGRAM_ICON
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/layout-table.sh"
 
 exe=$1
 faces=$2
@@ -13,21 +16,31 @@ program_icon=$3
 scratch=$(mktemp -d)
 trap 'stop_wine; rm -rf "$scratch"' EXIT
 
-# Places in the table's client area, in pixels, from the table window's layout (15 twips to
-# the pixel).
-big_die_1=66x66+136+192
-big_die_2=66x66+224+192
-small_die_1=33x33+24+40
-small_die_2=33x33+72+40
-pass_button=17x17+152+104
-bankroll=89x17+200+16
-bet_box_centre="240 57"
-pass_button_centre="160 110"
-roll_dice_centre="64 224"
-about_button_centre="64 112"
-close_button_centre="64 168"
-yes_button_centre="48 76"
-no_button_centre="152 76"
+splash_title=$(layout_title Title)
+table_title=$(layout_title zarvo1)
+about_title=$(layout_title about)
+quit_title=$(layout_title quit)
+stake=20
+start_bankroll=100
+
+# A die shows at its picture's own size from the top-left of its place.
+die_place() { echo "$(identify -format %wx%h "$2")+$(layout_box zarvo1 "$1" | cut -d+ -f2-)"; }
+big_die_1=$(die_place roll1 "$faces/bigone.bmp")
+big_die_2=$(die_place roll2 "$faces/bigone.bmp")
+small_die_1=$(die_place target1 "$faces/onedie.bmp")
+small_die_2=$(die_place target2 "$faces/onedie.bmp")
+pass_button=$(layout_box zarvo1 passbut)
+bankroll=$(layout_box zarvo1 moneyvarlbl)
+message_line=$(layout_box zarvo1 info)
+# The bet box inside its border.
+bet_box_inside=$(layout_box zarvo1 bet 3)
+bet_box_centre=$(layout_centre zarvo1 bet)
+pass_button_centre=$(layout_centre zarvo1 passbut)
+roll_dice_centre=$(layout_centre zarvo1 roolincom)
+about_button_centre=$(layout_centre zarvo1 aboutcom)
+close_button_centre=$(layout_centre zarvo1 closecom)
+yes_button_centre=$(layout_centre quit yescom)
+no_button_centre=$(layout_centre quit nocom)
 
 shoot() { import -window "$1" "$scratch/shot.png"; }
 cut() { convert "$scratch/shot.png" -crop "$1" +repage "$scratch/$2.png"; }
@@ -48,8 +61,13 @@ die_value() {
     fail "no die face at the place of $1"
 }
 
-# The width of the text in the cut picture, measured against its background.
-ink_width() { convert "$scratch/$1.png" -fuzz 30% -trim -format %w info:; }
+# The text of the cut picture as ink: the grey levels stretched from the darkest to the
+# background, halved and trimmed, so that one text compares equal on any background.
+ink() {
+    convert "$scratch/$1.png" -colorspace gray -auto-level -threshold 50% -trim +repage \
+        "$scratch/$1-ink.png"
+}
+same_ink() { same_picture "$scratch/$1-ink.png" "$scratch/$2-ink.png"; }
 
 # Screenshots until the window stops changing, so a roll is read only once it is drawn.
 shoot_settled() {
@@ -100,25 +118,27 @@ check_dialog() {
 "$wine" "$exe" &
 game=$!
 
-splash=$(wait_for_window Zarvo 120)
+splash=$(wait_for_window "$splash_title" 120)
 splash_seen=$(date +%s%N)
 skips_taskbar "$splash" || complain "the splash has a taskbar button"
 splash_icon=$(icon_of "$splash")
 check_caption_bar "$splash" splash
-[ "$(client_size "$splash")" = 300x200 ] || fail "splash client area $(client_size "$splash"), not 300x200"
+size=$(layout_client_size Title)
+[ "$(client_size "$splash")" = "$size" ] || fail "splash client area $(client_size "$splash"), not $size"
 
-table=$(wait_for_window "Zarvo v. 1.0" 20)
+table=$(wait_for_window "$table_title" 20)
 delay=$((($(date +%s%N) - splash_seen) / 1000000))
 echo "the table showed ${delay} ms after the splash was seen"
 # Only a lower bound: a slow machine sees the splash late, which makes the figure smaller.
 [ "$delay" -ge 1000 ] || fail "the table came ${delay} ms after the splash, not about 2000 ms"
-wait_for_window_gone Zarvo 5
-[ "$(client_size "$table")" = 307x276 ] || fail "table client area $(client_size "$table"), not 307x276"
+wait_for_window_gone "$splash_title" 5
+size=$(layout_client_size zarvo1)
+[ "$(client_size "$table")" = "$size" ] || fail "table client area $(client_size "$table"), not $size"
 if skips_taskbar "$table"; then fail "the table has no taskbar button"; fi
 # The table: the program icon, a minimize button and a close box.
 # Wine hands on the 32 x 32 image in 16 colours; its colours come out a shade apart.
 icon_picture "$table" "$scratch/table_icon.ppm"
-convert "$program_icon[1]" -background black -flatten "$scratch/program_icon.ppm"
+convert "${program_icon}[1]" -background black -flatten "$scratch/program_icon.ppm"
 [ "$(compare -metric AE -fuzz 15% "$scratch/table_icon.ppm" "$scratch/program_icon.ppm" null: 2>&1)" = 0 ] ||
     complain "the table does not show the program icon"
 [ "$(icon_of "$table")" != "$splash_icon" ] || complain "the splash shows the program icon"
@@ -128,9 +148,11 @@ has_fixed_size "$table" || complain "the table can be resized"
 
 shoot_settled "$table"
 cut "$bankroll" bankroll_at_load
-# A click into the bet box and a bet of 20 typed, then a click on the pass button.
+cut "$message_line" message_at_load
+# A click into the bet box and the stake typed, then a click on the pass button.
 click_at "$table" "$bet_box_centre"
-xdotool key End BackSpace 2 0
+xdotool key End BackSpace
+xdotool type "$stake"
 shoot_settled "$table"
 cut "$pass_button" pass_clear
 click_at "$table" "$pass_button_centre"
@@ -141,94 +163,112 @@ if same_picture "$scratch/pass_clear.png" "$scratch/pass_chosen.png"; then
 fi
 
 # Roll Dice, clicked on odd rolls and pressed with Enter (the default button) on even ones,
-# until the pass rules settle the game.
-point=0
-outcome=
+# until the game settles: the side is cleared. Until then the game is open: no message, the
+# bankroll as it was, and the small dice showing the come-out roll.
+settled=no
 for roll in $(seq 1 60); do
     if [ $((roll % 2)) -eq 1 ]; then click_at "$table" "$roll_dice_centre"; else xdotool key Return; fi
     shoot_settled "$table"
     cut "$big_die_1" die1
     cut "$big_die_2" die2
-    total=$(($(die_value die1 big) + $(die_value die2 big)))
-    if [ "$point" -eq 0 ]; then
-        cut "$small_die_1" small1
-        cut "$small_die_2" small2
+    cut "$small_die_1" small1
+    cut "$small_die_2" small2
+    echo "roll $roll: $(die_value die1 big) and $(die_value die2 big)"
+    if [ "$roll" -eq 1 ]; then
         [ "$(die_value small1 die)" -eq "$(die_value die1 big)" ] &&
             [ "$(die_value small2 die)" -eq "$(die_value die2 big)" ] ||
             fail "the small dice do not show the come-out roll"
-        case $total in
-        7 | 11) outcome=win ;;
-        2 | 3 | 12) outcome=loss ;;
-        *) point=$total ;;
-        esac
-    else
-        [ "$total" -eq "$point" ] && outcome=win
-        [ "$total" -eq 7 ] && outcome=loss
+        cp "$scratch/small1.png" "$scratch/come_out1.png"
+        cp "$scratch/small2.png" "$scratch/come_out2.png"
     fi
+    same_picture "$scratch/small1.png" "$scratch/come_out1.png" &&
+        same_picture "$scratch/small2.png" "$scratch/come_out2.png" ||
+        fail "roll $roll: the small dice no longer show the come-out roll"
     cut "$pass_button" pass_now
-    settled_on_screen=no
-    same_picture "$scratch/pass_now.png" "$scratch/pass_clear.png" && settled_on_screen=yes
-    echo "roll $roll: total $total, point $point, ${outcome:-no decision}; side cleared: $settled_on_screen"
-    if [ -n "$outcome" ]; then
-        [ "$settled_on_screen" = yes ] || fail "the rules settle the game but the table does not"
+    cut "$bankroll" bankroll_now
+    cut "$message_line" message_now
+    if same_picture "$scratch/pass_now.png" "$scratch/pass_clear.png"; then
+        settled=yes
         break
     fi
-    [ "$settled_on_screen" = no ] || fail "the table settled a game the rules leave open"
+    same_picture "$scratch/message_now.png" "$scratch/message_at_load.png" ||
+        fail "roll $roll left the game open but shows a message"
+    same_picture "$scratch/bankroll_now.png" "$scratch/bankroll_at_load.png" ||
+        fail "roll $roll left the game open but moved the bankroll"
 done
-[ -n "$outcome" ] || fail "no game settled in 60 rolls"
+[ "$settled" = yes ] || fail "no game settled in 60 rolls"
 
-cut "$bankroll" bankroll_after
-if same_picture "$scratch/bankroll_at_load.png" "$scratch/bankroll_after.png"; then
-    fail "the bankroll did not change after a $outcome"
-fi
-# 100 becomes 120 after a win of 20 and 80 after a loss: one digit fewer.
-width_before=$(ink_width bankroll_at_load)
-width_after=$(ink_width bankroll_after)
+# The settlement, read by comparing the ink of the message line and of the bankroll with the
+# texts they may read, each typed into the bet box (and the focus moved on, so that no text
+# cursor shows): one of the settled games' messages, and the bankroll moved by the stake that
+# message says, or not at all.
+text_ink() {
+    click_at "$table" "$bet_box_centre"
+    xdotool key ctrl+a
+    xdotool type -- "$2"
+    xdotool key Tab
+    shoot_settled "$table"
+    cut "$bet_box_inside" "$1"
+    ink "$1"
+}
+ink message_now
+ink bankroll_now
+outcome=
+for name in won lost standoff; do
+    text_ink "$name" "$(layout_message "$name")"
+    if same_ink message_now "$name"; then outcome=$name; fi
+done
+[ -n "$outcome" ] || fail "the message line of the settled game reads none of its messages"
 case $outcome in
-win) [ "$width_after" -ge $((width_before - 1)) ] || fail "the bankroll after a win is narrower than 100" ;;
-loss) [ "$width_after" -lt $((width_before - 2)) ] || fail "the bankroll after a loss is not two digits" ;;
+won) moved=$stake ;;
+lost) moved=-$stake ;;
+standoff) moved=0 ;;
 esac
+text_ink bankroll_expected $((start_bankroll + moved))
+same_ink bankroll_now bankroll_expected ||
+    fail "'$(layout_message "$outcome")' did not leave the bankroll at $((start_bankroll + moved))"
+echo "the game settled: '$(layout_message "$outcome")', the bankroll at $((start_bankroll + moved))"
 
 # About, hidden with OK and shown again where it was.
 click_at "$table" "$about_button_centre"
-about=$(wait_for_window "About Zarvo v. 1.0" 10)
+about=$(wait_for_window "$about_title" 10)
 check_dialog "$about" "$table" About
 about_place=$(position_of "$about")
 xdotool key space
-wait_for_window_gone "About Zarvo v. 1.0" 5
+wait_for_window_gone "$about_title" 5
 click_at "$table" "$about_button_centre"
-about=$(wait_for_window "About Zarvo v. 1.0" 10)
+about=$(wait_for_window "$about_title" 10)
 [ "$(position_of "$about")" = "$about_place" ] || fail "About came back elsewhere"
 xdotool key space
-wait_for_window_gone "About Zarvo v. 1.0" 5
+wait_for_window_gone "$about_title" 5
 
 # Quit, answered No (Tab from Yes, where the focus starts), then shown again where it was.
 click_at "$table" "$close_button_centre"
-quit=$(wait_for_window "Quit?" 10)
+quit=$(wait_for_window "$quit_title" 10)
 check_dialog "$quit" "$table" Quit
 quit_place=$(position_of "$quit")
 xdotool key Tab space
-wait_for_window_gone "Quit?" 5
+wait_for_window_gone "$quit_title" 5
 click_at "$table" "$close_button_centre"
-quit=$(wait_for_window "Quit?" 10)
+quit=$(wait_for_window "$quit_title" 10)
 [ "$(position_of "$quit")" = "$quit_place" ] || fail "Quit came back elsewhere"
 click_at "$quit" "$no_button_centre"
-wait_for_window_gone "Quit?" 5
+wait_for_window_gone "$quit_title" 5
 
 # The close box discards the table; the splash's next tick opens a fresh one with 100.
 xdotool key alt+F4
-wait_for_window_gone "Zarvo v. 1.0" 5
-table=$(wait_for_window "Zarvo v. 1.0" 5)
+wait_for_window_gone "$table_title" 5
+table=$(wait_for_window "$table_title" 5)
 shoot_settled "$table"
 cut "$bankroll" bankroll_fresh
 same_picture "$scratch/bankroll_at_load.png" "$scratch/bankroll_fresh.png" ||
     fail "the fresh table does not start with the bankroll of 100"
 
 click_at "$table" "$close_button_centre"
-quit=$(wait_for_window "Quit?" 10)
+quit=$(wait_for_window "$quit_title" 10)
 click_at "$quit" "$yes_button_centre"
 status=0
 wait "$game" || status=$?
 [ "$status" -eq 0 ] || fail "Yes ended the program with status $status"
-echo "played under Wine: splash, table, a $outcome, About, Quit, a fresh table, Yes with status 0"
+echo "played under Wine: splash, table, a game settled, About, Quit, a fresh table, Yes with status 0"
 [ ${#faults[@]} -eq 0 ] || fail "${#faults[@]} window hints wrong: ${faults[*]}"
