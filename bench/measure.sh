@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The benchmark's runs and its table of figures, on the X server that bench/run.sh starts:
+# The benchmark's runs and its table of figures, on the X server that bench/run.sh starts; the
+# table window's title comes from the layout table that ZARVO_LAYOUT_TABLE names:
 #   measure.sh BUILD_DIR REPETITIONS
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/layout-table.sh"
 build_dir=$1
 repetitions=$2
 
@@ -13,7 +15,7 @@ probe=$build_dir/window_probe
 # By keyboard, as the player can: the focus starts in the bet box, whose 0 becomes 1; Tab goes to
 # the pass option and Space takes it, so no text cursor blinks in the watched window; Enter
 # presses Roll Dice, the default button. Then the table's close box.
-game_probe=(--name "Zarvo v. 1.0" --step BackSpace --step 1 --step Tab --step space
+game_probe=(--name "$(layout_title zarvo1)" --step BackSpace --step 1 --step Tab --step space
     --press Return --reopen)
 
 # One launch of each per repetition, taking turns, so all see the same machine.

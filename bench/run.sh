@@ -17,6 +17,8 @@ cmake -S "$bench_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/nu
 cmake --build "$build_dir" -j "${ZARVO_BENCH_JOBS:-$(nproc)}" \
     --target zarvo label_window minimal_window window_probe >/dev/null
 
+# The table window's title, for the probe to know the table by.
+export ZARVO_LAYOUT_TABLE=$bench_dir/../tests/layout.txt
 exec bash "$bench_dir/../tests/x-server/run-on-xvfb.sh" \
     bash "$bench_dir/measure.sh" "$build_dir" "$repetitions"
 
