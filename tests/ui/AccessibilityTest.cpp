@@ -37,6 +37,26 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void windowsAreNamedByTheirTitles_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("role");
+        QTest::newRow("table") << "zarvo1" << int(QAccessible::Window);
+        QTest::newRow("splash") << "Title" << int(QAccessible::Dialog);
+        QTest::newRow("About") << "about" << int(QAccessible::Dialog);
+        QTest::newRow("Quit") << "quit" << int(QAccessible::Dialog);
+    }
+
+    void windowsAreNamedByTheirTitles() {
+        QFETCH(QString, window);
+        QFETCH(int, role);
+        TestProgram program;
+        ProgramWindow& loaded = program.load(window);
+        QAccessibleInterface* interface = accessible(loaded, QString());
+        QCOMPARE(int(interface->role()), role);
+        QCOMPARE(interface->text(QAccessible::Name), loaded.windowTitle());
+        QCOMPARE(interface->text(QAccessible::Description), QString());
+    }
+
     void controls_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
@@ -45,10 +65,9 @@ private slots:
         QTest::addColumn<QString>("description");
         const auto row = [](const char* window, const char* control, QAccessible::Role role,
                             const QString& name, const QString& description = {}) {
-            QTest::addRow("%s %s", window, *control ? control : "window")
+            QTest::addRow("%s %s", window, control)
                 << window << control << int(role) << name << description;
         };
-        row("zarvo1", "", QAccessible::Window, "Zarvo v. 1.0");
         row("zarvo1", "openrolllbl", QAccessible::StaticText, "  Opening Roll");
         row("zarvo1", "moneylbl", QAccessible::StaticText, "Money $");
         row("zarvo1", "moneyvarlbl", QAccessible::StaticText, "100", "bankroll");
@@ -68,18 +87,15 @@ private slots:
         row("zarvo1", "roll2", QAccessible::Graphic, "no die", "you rolled, second die");
         row("zarvo1", "roolincom", QAccessible::Button, "Roll Dice");
         row("zarvo1", "info", QAccessible::StaticText, "", "message");
-        row("Title", "", QAccessible::Dialog, "Zarvo");
         row("Title", "Image3", QAccessible::Graphic, "Zarvo");
         row("Title", "Image1", QAccessible::Graphic, "five");
         row("Title", "Image2", QAccessible::Graphic, "two");
         row("Title", "Label3", QAccessible::StaticText, "  by");
-        row("about", "", QAccessible::Dialog, "About Zarvo v. 1.0");
         row("about", "Image1", QAccessible::Graphic, "Zarvo");
         row("about", "Image2", QAccessible::Graphic, "three");
         row("about", "Image3", QAccessible::Graphic, "four");
         row("about", "Frame1", QAccessible::Grouping, "by");
         row("about", "Command1", QAccessible::Button, "OK");
-        row("quit", "", QAccessible::Dialog, "Quit?");
         row("quit", "Label1", QAccessible::StaticText, "  Are you sure you          want to quit?");
         row("quit", "yescom", QAccessible::Button, "Yes");
         row("quit", "nocom", QAccessible::Button, "No");

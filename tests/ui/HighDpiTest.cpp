@@ -62,21 +62,20 @@ private slots:
 
     void windowsAreTheirClientSize_data() {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QSize>("clientSize");
-        QTest::newRow("table") << "zarvo1" << QSize(307, 276);
-        QTest::newRow("splash") << "Title" << QSize(300, 200);
-        QTest::newRow("About") << "about" << QSize(300, 241);
-        QTest::newRow("Quit") << "quit" << QSize(201, 97);
+        QTest::newRow("table") << "zarvo1";
+        QTest::newRow("splash") << "Title";
+        QTest::newRow("About") << "about";
+        QTest::newRow("Quit") << "quit";
     }
 
+    // The client size in pixels at scale 1 is the layout table's (LayoutTableTest).
     void windowsAreTheirClientSize() {
         QFETCH(QString, window);
-        QFETCH(QSize, clientSize);
         TestProgram program(std::chrono::hours(1));
         ProgramWindow& loaded = program.load(window);
         loaded.show();
         QVERIFY(QTest::qWaitForWindowExposed(&loaded));
-        QCOMPARE(shownClientArea(loaded).size(), clientSize * scale());
+        QCOMPARE(shownClientArea(loaded).size(), loaded.size() * scale());
         stopAllWindows();
     }
 

@@ -27,7 +27,6 @@ private slots:
 
         QCOMPARE(program.dice.reseeds, 1);
         QCOMPARE(table.window().pos(), QPoint(245, 260));
-        QCOMPARE(table.window().windowTitle(), QStringLiteral("Zarvo v. 1.0"));
         QVERIFY(!table.window().windowIcon().isNull());
         QCOMPARE(table.view(), freshTable);
         QCOMPARE(QApplication::focusWidget(), &control(table.window(), "bet"));

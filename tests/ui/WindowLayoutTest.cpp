@@ -25,29 +25,21 @@ class WindowLayoutTest : public QObject {
 private slots:
     void windows_data() {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QSize>("clientSize");
-        QTest::newRow("table") << "zarvo1"
-                               << "Zarvo v. 1.0" << QSize(307, 276);
-        QTest::newRow("splash") << "Title"
-                                << "Zarvo" << QSize(300, 200);
-        QTest::newRow("About") << "about"
-                               << "About Zarvo v. 1.0" << QSize(300, 241);
-        QTest::newRow("Quit") << "quit"
-                              << "Quit?" << QSize(201, 97);
+        QTest::newRow("table") << "zarvo1";
+        QTest::newRow("splash") << "Title";
+        QTest::newRow("About") << "about";
+        QTest::newRow("Quit") << "quit";
     }
 
-    // Fixed client sizes, and only the table may be minimized; none can be maximized.
+    // Fixed client sizes, and only the table may be minimized; none can be maximized. The
+    // titles and the sizes themselves are the layout table's (LayoutTableTest).
     void windows() {
         QFETCH(QString, window);
-        QFETCH(QString, caption);
-        QFETCH(QSize, clientSize);
         TestProgram program;
         ProgramWindow& loaded = program.load(window);
         QCOMPARE(loaded.objectName(), window);
-        QCOMPARE(loaded.windowTitle(), caption);
-        QCOMPARE(loaded.minimumSize(), clientSize);
-        QCOMPARE(loaded.maximumSize(), clientSize);
+        QCOMPARE(loaded.minimumSize(), loaded.size());
+        QCOMPARE(loaded.maximumSize(), loaded.size());
         QCOMPARE(loaded.windowFlags().testFlag(Qt::WindowMinimizeButtonHint), window == u"zarvo1");
         QVERIFY(!loaded.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(loaded.windowFlags().testFlag(Qt::WindowCloseButtonHint));
