@@ -134,6 +134,9 @@ private slots:
             << "exits" << 1
             << noDisplay + "the Wayland display \"zarvo-no-such-socket\", nor an X display "
                            "(DISPLAY is not set)";
+        QTest::newRow("a platform list naming none")
+            << QStringList() << QStringList{"-DISPLAY", "-WAYLAND_DISPLAY", "QT_QPA_PLATFORM=;;"}
+            << "exits" << 1 << noDisplay + "QT_QPA_PLATFORM \";;\" names no platform";
         QTest::newRow("only the offscreen platform")
             << QStringList()
             << QStringList{"-DISPLAY", "-WAYLAND_DISPLAY", "QT_QPA_PLATFORM=offscreen"} << "runs"
@@ -191,6 +194,34 @@ private slots:
                 QCOMPARE(output.count('\n'), 1);
             }
         }
+    }
+
+    // An answer that cannot be written is an error, not a silent success.
+    void commandLineAnswerLost_data() {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<bool>("outputClosed");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("--version to a full disk") << "--version" << false << "No space left";
+        QTest::newRow("--help to a full disk") << "--help" << false << "No space left";
+        QTest::newRow("--version to a closed output") << "--version" << true << "Bad file";
+    }
+    void commandLineAnswerLost() {
+        QFETCH(QString, argument);
+        QFETCH(bool, outputClosed);
+        QFETCH(QString, reason);
+        QProcess process;
+        if (outputClosed) {
+            process.start(QStringLiteral("/bin/sh"), {"-c", "exec \"$0\" \"$1\" >&-",
+                                                      QStringLiteral(ZARVO_EXECUTABLE), argument});
+        } else {
+            process.setStandardOutputFile(QStringLiteral("/dev/full"));
+            process.start(QStringLiteral(ZARVO_EXECUTABLE), {argument});
+        }
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitCode(), 1);
+        const QString error = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(error.startsWith(QStringLiteral("zarvo: write error: ") + reason),
+                 qPrintable(error));
     }
 
     // The splash's timer is 2000 ms and precise: no table before 1900 ms. How close to 2000 ms

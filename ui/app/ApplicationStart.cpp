@@ -63,6 +63,11 @@ QStringList platformsTried() {
     for (const QString& platform : platformsTried()) {
         displays << describeDisplay(platform);
     }
+    if (displays.isEmpty()) {
+        displays << QStringLiteral("QT_QPA_PLATFORM ") +
+                        quoted(qEnvironmentVariable("QT_QPA_PLATFORM")) +
+                        QStringLiteral(" names no platform");
+    }
     const QString line = QStringLiteral("Zarvo could not open a graphical display: ") +
                          displays.join(QStringLiteral(", nor ")) + QLatin1Char('\n');
     std::fputs(line.toLocal8Bit().constData(), stderr);
