@@ -137,6 +137,10 @@ private slots:
         QTest::newRow("a platform list naming none")
             << QStringList() << QStringList{"-DISPLAY", "-WAYLAND_DISPLAY", "QT_QPA_PLATFORM=;;"}
             << "exits" << 1 << noDisplay + "QT_QPA_PLATFORM \";;\" names no platform";
+        QTest::newRow("a platform without a screen")
+            << QStringList()
+            << QStringList{"-DISPLAY", "-WAYLAND_DISPLAY", "QT_QPA_PLATFORM=linuxfb:fb=/dev/null"}
+            << "exits" << 1 << noDisplay + "the platform \"linuxfb\", which has no screen";
         QTest::newRow("only the offscreen platform")
             << QStringList()
             << QStringList{"-DISPLAY", "-WAYLAND_DISPLAY", "QT_QPA_PLATFORM=offscreen"} << "runs"
