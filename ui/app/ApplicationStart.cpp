@@ -1,5 +1,7 @@
 #include "ui/app/ApplicationStart.h"
 
+#include "ui/platform/SessionBus.h"
+
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -93,6 +95,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 } // namespace
 
 std::unique_ptr<QApplication> startApplication(int& argc, char* argv[]) {
+    avoidSilentSessionBus();
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
