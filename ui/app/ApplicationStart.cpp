@@ -108,7 +108,8 @@ void dropUnusableScale() {
     if (isNumber && std::isfinite(scale) && scale >= smallestScale) {
         return;
     }
-    std::fprintf(stderr, "Zarvo: QT_SCALE_FACTOR \"%s\" is no scale of at least %g; drawing at 1\n",
+    std::fprintf(stderr,
+                 "Zarvo: QT_SCALE_FACTOR \"%s\" is not a scale of %g or more; drawing at scale 1\n",
                  setting.constData(), smallestScale);
     qunsetenv("QT_SCALE_FACTOR");
 }
