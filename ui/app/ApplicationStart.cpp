@@ -1,6 +1,9 @@
 #include "ui/app/ApplicationStart.h"
 
+#include "ui/platform/SessionBus.h"
+
 #include <QStringList>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -58,16 +61,25 @@ QStringList platformsTried() {
     return platforms;
 }
 
+[[noreturn]] void reportNoDisplay(const QString& what) {
+    const QString line =
+        QStringLiteral("Zarvo could not open a graphical display: ") + what + QLatin1Char('\n');
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+    // Nothing of the program has run yet, so there is nothing to tidy up.
+    std::_Exit(1);
+}
+
 [[noreturn]] void reportUnopenedDisplay() {
     QStringList displays;
     for (const QString& platform : platformsTried()) {
         displays << describeDisplay(platform);
     }
-    const QString line = QStringLiteral("Zarvo could not open a graphical display: ") +
-                         displays.join(QStringLiteral(", nor ")) + QLatin1Char('\n');
-    std::fputs(line.toLocal8Bit().constData(), stderr);
-    // Nothing of the program has run yet, so there is nothing to tidy up.
-    std::_Exit(1);
+    if (displays.isEmpty()) {
+        displays << QStringLiteral("QT_QPA_PLATFORM ") +
+                        quoted(qEnvironmentVariable("QT_QPA_PLATFORM")) +
+                        QStringLiteral(" names no platform");
+    }
+    reportNoDisplay(displays.join(QStringLiteral(", nor ")));
 }
 
 // The only fatal message Qt gives while the application is being made is that no platform
@@ -81,12 +93,41 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
                             context.category ? context.category : "", text});
 }
 
+// Below half its size the windows' text is under five pixels high and nobody reads it; at a
+// scale that is not a positive number Qt shows nothing, or crashes.
+constexpr double smallestScale = 0.5;
+
+// A scale the windows cannot be drawn at is replaced by 1, and the user told.
+void dropUnusableScale() {
+    const QByteArray setting = qgetenv("QT_SCALE_FACTOR");
+    if (setting.isEmpty()) {
+        return;
+    }
+    bool isNumber = false;
+    const double scale = setting.toDouble(&isNumber);
+    if (isNumber && std::isfinite(scale) && scale >= smallestScale) {
+        return;
+    }
+    std::fprintf(stderr,
+                 "Zarvo: QT_SCALE_FACTOR \"%s\" is not a scale of %g or more; drawing at scale 1\n",
+                 setting.constData(), smallestScale);
+    qunsetenv("QT_SCALE_FACTOR");
+}
+
 } // namespace
 
 std::unique_ptr<QApplication> startApplication(int& argc, char* argv[]) {
+    avoidSilentSessionBus();
+    dropUnusableScale();
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
+    // A platform that opens without a screen (a framebuffer that is not one) has nowhere to
+    // show a window; what it said about it is left unsaid, as the line below says it.
+    if (QGuiApplication::primaryScreen() == nullptr) {
+        reportNoDisplay(describeDisplay(QGuiApplication::platformName()) +
+                        QStringLiteral(", which has no screen"));
+    }
     for (const HeldMessage& message : heldMessages) {
         const QMessageLogContext context(message.file.c_str(), message.line,
                                          message.function.c_str(), message.category.c_str());
