@@ -12,10 +12,11 @@ trap 'rm -rf "$scratch"' EXIT
 export QT_QPA_PLATFORM=xcb
 
 probe=$build_dir/window_probe
+table_title=$(layout_title zarvo1)
 # By keyboard, as the player can: the focus starts in the bet box, whose 0 becomes 1; Tab goes to
 # the pass option and Space takes it, so no text cursor blinks in the watched window; Enter
 # presses Roll Dice, the default button. Then the table's close box.
-game_probe=(--name "$(layout_title zarvo1)" --step BackSpace --step 1 --step Tab --step space
+game_probe=(--name "$table_title" --step BackSpace --step 1 --step Tab --step space
     --press Return --reopen)
 
 # One launch of each per repetition, taking turns, so all see the same machine.

@@ -15,6 +15,8 @@ drive=$WINEPREFIX/drive_c
 program_dir=$drive/Program\ Files/Zarvo
 start_menu=$drive/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Zarvo
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zarvo'
+splash_title=$(layout_title Title)
+table_title=$(layout_title zarvo1)
 
 # Wine's own temporary files and the uninstaller's copy of itself in Temp are not ours.
 files_of_prefix() { find "$drive" -path '*/Temp' -prune -o -print | sort; }
@@ -40,8 +42,8 @@ echo "installed: $(du -sh "$program_dir" | cut -f1) in Program Files, version $v
 
 "$wine" "$program_dir/zarvo.exe" &
 game=$!
-wait_for_window "$(layout_title Title)" 60 >/dev/null
-wait_for_window "$(layout_title zarvo1)" 20 >/dev/null
+wait_for_window "$splash_title" 60 >/dev/null
+wait_for_window "$table_title" 20 >/dev/null
 echo "the installed game shows its splash and then its table"
 "$wineserver" -k
 wait "$game" || true
