@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Holds the tracked sources to the project's format and the tracked shell scripts to
-# shellcheck's warnings.
+# Holds the tracked sources to the project's format and the tracked shell scripts to the
+# warnings of shellcheck.
 #   check-sources.sh SOURCE_DIR
 # Only tracked files are checked, so what a developer keeps beside them does not count. A tree
 # that is no git checkout (an unpacked source archive) has no list of tracked files: the check
