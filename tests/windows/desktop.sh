@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the checks of the Windows build, which run on the X desktop (Xvfb with openbox) of
 # tests/x-server/run-on-xvfb.sh and tests/desktop/with-window-manager.sh: Wine in a prefix of
 # the build tree, and the looks at the program's windows from outside.
@@ -6,6 +7,7 @@
 export WINEDEBUG=-all
 # No Mono or Gecko: the prefix is made offline and the game needs neither.
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# shellcheck disable=SC2034 # used by the scripts that source this one
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 

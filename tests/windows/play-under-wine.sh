@@ -118,7 +118,7 @@ if skips_taskbar "$table"; then fail "the table has no taskbar button"; fi
 # The table: the program icon, a minimize button and a close box.
 # Wine hands on the 32 x 32 image in 16 colours; its colours come out a shade apart.
 icon_picture "$table" "$scratch/table_icon.ppm"
-convert "$program_icon[1]" -background black -flatten "$scratch/program_icon.ppm"
+convert "${program_icon}[1]" -background black -flatten "$scratch/program_icon.ppm"
 [ "$(compare -metric AE -fuzz 15% "$scratch/table_icon.ppm" "$scratch/program_icon.ppm" null: 2>&1)" = 0 ] ||
     complain "the table does not show the program icon"
 [ "$(icon_of "$table")" != "$splash_icon" ] || complain "the splash shows the program icon"
