@@ -14,6 +14,8 @@
 //   zarvo_xprobe window-manager        the window the running window manager names on the root
 //   zarvo_xprobe click X Y             a left click at a point of the screen
 //   zarvo_xprobe click-in WINDOW X Y   a left click at a point of the window's client area
+//   zarvo_xprobe await-focus WINDOW    waits a few seconds at most for the window to have the
+//                                      keyboard focus, where the keys then go
 //   zarvo_xprobe keys CHORD...         each chord of key names joined by '+' tapped in turn
 // Windows are X ids, written in decimal and read in decimal or 0x hex; numbers are decimal.
 // Exits 0 with the answer on standard output; 1 when what was asked for is not there (no such
@@ -41,6 +43,7 @@ enum Status { found = 0, notFound = 1, failed = 2, ambiguous = 3 };
 
 // Time for the program to take one chord before the next, as a hand types.
 constexpr auto keyGap = 20ms;
+constexpr auto focusTimeout = 5s;
 
 struct Failure {
     Status status;
@@ -199,6 +202,14 @@ void clickIn(XClient& x, const Arguments& arguments) {
     x.click(x.clientArea(window).topLeft() + point(arguments[1], arguments[2]));
 }
 
+void awaitFocus(XClient& x, const Arguments& arguments) {
+    const WindowId window = existing(x, arguments[0]);
+    if (!x.waitForFocus(window, XClient::Clock::now() + focusTimeout)) {
+        stop(notFound, "no keyboard focus on " + named(window) + " within " +
+                           std::to_string(focusTimeout.count()) + " s");
+    }
+}
+
 void keys(XClient& x, const Arguments& arguments) {
     for (const std::string& chord : arguments) {
         if (!x.tapKeys(chord)) {
@@ -236,6 +247,7 @@ const std::map<std::string, Command>& commands() {
         {"window-manager", {0, windowManager}},
         {"click", {2, click}},
         {"click-in", {3, clickIn}},
+        {"await-focus", {1, awaitFocus}},
         {"keys", {-1, keys}},
     };
     return all;

@@ -340,6 +340,20 @@ TEST_F(XProbeTest, TapsTheChordsInTurn) {
     }
 }
 
+TEST_F(XProbeTest, WaitsForTheFocusToComeOrSaysItDidNot) {
+    const Window table = shown("Table");
+    const Window other = shown("Other");
+    XSetInputFocus(m_display, other, RevertToParent, CurrentTime);
+    XSync(m_display, False);
+    const Answer elsewhere = probe({"await-focus", id(table)});
+    EXPECT_EQ(elsewhere.status, 1);
+    EXPECT_NE(elsewhere.err.find("no keyboard focus on window " + id(table)), std::string::npos)
+        << elsewhere.err;
+    XSetInputFocus(m_display, table, RevertToParent, CurrentTime);
+    XSync(m_display, False);
+    EXPECT_EQ(probe({"await-focus", id(table)}).status, 0);
+}
+
 TEST_F(XProbeTest, SaysWhichKeyIsNoKey) {
     const Answer answer = probe({"keys", "Return", "NoSuchKey"});
     EXPECT_EQ(answer.status, 2);
