@@ -27,7 +27,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -104,6 +103,18 @@ void find(XClient& x, const Arguments& arguments) {
              std::to_string(titled.size()) + " viewable windows are titled '" + caption + "'");
     }
     std::printf("%lu\n", titled.front());
+}
+
+void geometry(XClient& x, const Arguments& arguments) {
+    printRect(x.clientArea(existing(x, arguments[0])));
+}
+
+void frame(XClient& x, const Arguments& arguments) {
+    printRect(x.outerFrame(existing(x, arguments[0])));
+}
+
+void screen(XClient& x, const Arguments&) {
+    printRect({{0, 0}, x.screenSize()});
 }
 
 void transientFor(XClient& x, const Arguments& arguments) {
@@ -222,21 +233,15 @@ void keys(XClient& x, const Arguments& arguments) {
 struct Command {
     // The number of arguments it takes; -1 for one or more.
     int arguments;
-    std::function<void(XClient&, const Arguments&)> run;
+    void (*run)(XClient&, const Arguments&);
 };
 
 const std::map<std::string, Command>& commands() {
     static const std::map<std::string, Command> all = {
         {"find", {1, find}},
-        {"geometry",
-         {1, [](XClient& x, const Arguments& a) { printRect(x.clientArea(existing(x, a[0]))); }}},
-        {"frame",
-         {1, [](XClient& x, const Arguments& a) { printRect(x.outerFrame(existing(x, a[0]))); }}},
-        {"screen",
-         {0,
-          [](XClient& x, const Arguments&) {
-              printRect({{0, 0}, x.screenSize()});
-          }}},
+        {"geometry", {1, geometry}},
+        {"frame", {1, frame}},
+        {"screen", {0, screen}},
         {"transient-for", {1, transientFor}},
         {"states", {1, states}},
         {"stacking", {0, stacking}},
