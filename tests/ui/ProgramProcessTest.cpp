@@ -1,8 +1,13 @@
 #include "XClient.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 // The real executable, started as the player starts it and watched from outside through the X
 // server: what main and the program's defaults do, which no test that builds its own windows sees.
@@ -97,6 +102,53 @@ void closeThenYes(WatchedZarvo& run, XClient::WindowId table) {
     QVERIFY(run.x.tapKeys("space"));
 }
 
+// A socket that takes connections and never says a word: a bus whose daemon hangs.
+class SilentSocket {
+public:
+    explicit SilentSocket(const QString& path) : m_fd(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::copy(name.begin(), name.end(), address.sun_path);
+        m_listening =
+            ::bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+            ::listen(m_fd, 8) == 0;
+    }
+    ~SilentSocket() { ::close(m_fd); }
+    SilentSocket(const SilentSocket&) = delete;
+    SilentSocket& operator=(const SilentSocket&) = delete;
+    bool isListening() const { return m_listening; }
+
+private:
+    int m_fd;
+    bool m_listening = false;
+};
+
+// A session bus daemon of the test's own, stopped once it listens.
+class StoppedBus {
+public:
+    explicit StoppedBus(const QString& path) {
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+                       {"--session", "--nofork", "--address=unix:path=" + path});
+        for (int tries = 0; tries < 100 && !QFile::exists(path); ++tries) {
+            QTest::qWait(50);
+        }
+        m_stopped = QFile::exists(path) && ::kill(pid_t(m_daemon.processId()), SIGSTOP) == 0;
+    }
+    ~StoppedBus() {
+        ::kill(pid_t(m_daemon.processId()), SIGCONT);
+        m_daemon.kill();
+        m_daemon.waitForFinished();
+    }
+    StoppedBus(const StoppedBus&) = delete;
+    StoppedBus& operator=(const StoppedBus&) = delete;
+    bool isStopped() const { return m_stopped; }
+
+private:
+    QProcess m_daemon;
+    bool m_stopped = false;
+};
+
 long long msBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
 }
@@ -134,6 +186,13 @@ private slots:
             << "exits" << 1
             << noDisplay + "the Wayland display \"zarvo-no-such-socket\", nor an X display "
                            "(DISPLAY is not set)";
+        QTest::newRow("a platform list naming none")
+            << QStringList() << QStringList{"-DISPLAY", "-WAYLAND_DISPLAY", "QT_QPA_PLATFORM=;;"}
+            << "exits" << 1 << noDisplay + "QT_QPA_PLATFORM \";;\" names no platform";
+        QTest::newRow("a platform without a screen")
+            << QStringList()
+            << QStringList{"-DISPLAY", "-WAYLAND_DISPLAY", "QT_QPA_PLATFORM=linuxfb:fb=/dev/null"}
+            << "exits" << 1 << noDisplay + "the platform \"linuxfb\", which has no screen";
         QTest::newRow("only the offscreen platform")
             << QStringList()
             << QStringList{"-DISPLAY", "-WAYLAND_DISPLAY", "QT_QPA_PLATFORM=offscreen"} << "runs"
@@ -191,6 +250,82 @@ private slots:
                 QCOMPARE(output.count('\n'), 1);
             }
         }
+    }
+
+    // An answer that cannot be written is an error, not a silent success.
+    void commandLineAnswerLost_data() {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<bool>("outputClosed");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("--version to a full disk") << "--version" << false << "No space left";
+        QTest::newRow("--help to a full disk") << "--help" << false << "No space left";
+        QTest::newRow("--version to a closed output") << "--version" << true << "Bad file";
+    }
+    void commandLineAnswerLost() {
+        QFETCH(QString, argument);
+        QFETCH(bool, outputClosed);
+        QFETCH(QString, reason);
+        QProcess process;
+        if (outputClosed) {
+            process.start(QStringLiteral("/bin/sh"), {"-c", "exec \"$0\" \"$1\" >&-",
+                                                      QStringLiteral(ZARVO_EXECUTABLE), argument});
+        } else {
+            process.setStandardOutputFile(QStringLiteral("/dev/full"));
+            process.start(QStringLiteral(ZARVO_EXECUTABLE), {argument});
+        }
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitCode(), 1);
+        const QString error = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(error.startsWith(QStringLiteral("zarvo: write error: ") + reason),
+                 qPrintable(error));
+    }
+
+    // A session bus that takes the connection and never answers would hold the first window
+    // back for ever: it is given up within a second, and said so.
+    void sessionBusThatNeverAnswers_data() {
+        QTest::addColumn<bool>("daemonStopped");
+        QTest::newRow("a socket that never answers") << false;
+        QTest::newRow("a stopped bus daemon") << true;
+    }
+    void sessionBusThatNeverAnswers() {
+        QFETCH(bool, daemonStopped);
+        QTemporaryDir dir;
+        const QString busPath = dir.filePath(QStringLiteral("bus"));
+        std::optional<SilentSocket> silent;
+        std::optional<StoppedBus> stopped;
+        if (daemonStopped) {
+            QVERIFY2(stopped.emplace(busPath).isStopped(), "no bus daemon to stop");
+        } else {
+            QVERIFY(silent.emplace(busPath).isListening());
+        }
+        WatchedZarvo run(environmentWith({"DBUS_SESSION_BUS_ADDRESS=unix:path=" + busPath}), {});
+        QVERIFY(run.x.isConnected());
+        const auto shown = run.splashThenTable();
+        QVERIFY2(shown, "no splash followed by a table");
+        closeThenYes(run, shown->second.window);
+        QProcess& process = run.zarvo.process();
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY2(process.readAllStandardError().contains("does not answer; accessibility is off"),
+                 "the bus given up was not said");
+    }
+
+    // Without a session bus none is started for the program: libdbus's own would outlive it,
+    // and would write its address under HOME.
+    void noSessionBusStartsNone() {
+        QTemporaryDir home;
+        QTemporaryDir runtimeDir;
+        WatchedZarvo run(environmentWith({"-DBUS_SESSION_BUS_ADDRESS", "HOME=" + home.path(),
+                                          "XDG_RUNTIME_DIR=" + runtimeDir.path()}),
+                         {});
+        QVERIFY(run.x.isConnected());
+        const auto shown = run.splashThenTable();
+        QVERIFY2(shown, "no splash followed by a table");
+        closeThenYes(run, shown->second.window);
+        QVERIFY(run.zarvo.process().waitForFinished(10000));
+        QCOMPARE(
+            QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList());
     }
 
     // The splash's timer is 2000 ms and precise: no table before 1900 ms. How close to 2000 ms

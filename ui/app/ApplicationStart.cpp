@@ -1,5 +1,7 @@
 #include "ui/app/ApplicationStart.h"
 
+#include "ui/platform/SessionBus.h"
+
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -58,16 +60,25 @@ QStringList platformsTried() {
     return platforms;
 }
 
+[[noreturn]] void reportNoDisplay(const QString& what) {
+    const QString line =
+        QStringLiteral("Zarvo could not open a graphical display: ") + what + QLatin1Char('\n');
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+    // Nothing of the program has run yet, so there is nothing to tidy up.
+    std::_Exit(1);
+}
+
 [[noreturn]] void reportUnopenedDisplay() {
     QStringList displays;
     for (const QString& platform : platformsTried()) {
         displays << describeDisplay(platform);
     }
-    const QString line = QStringLiteral("Zarvo could not open a graphical display: ") +
-                         displays.join(QStringLiteral(", nor ")) + QLatin1Char('\n');
-    std::fputs(line.toLocal8Bit().constData(), stderr);
-    // Nothing of the program has run yet, so there is nothing to tidy up.
-    std::_Exit(1);
+    if (displays.isEmpty()) {
+        displays << QStringLiteral("QT_QPA_PLATFORM ") +
+                        quoted(qEnvironmentVariable("QT_QPA_PLATFORM")) +
+                        QStringLiteral(" names no platform");
+    }
+    reportNoDisplay(displays.join(QStringLiteral(", nor ")));
 }
 
 // The only fatal message Qt gives while the application is being made is that no platform
@@ -84,9 +95,16 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 } // namespace
 
 std::unique_ptr<QApplication> startApplication(int& argc, char* argv[]) {
+    avoidSilentSessionBus();
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
+    // A platform that opens without a screen (a framebuffer that is not one) has nowhere to
+    // show a window; what it said about it is left unsaid, as the line below says it.
+    if (QGuiApplication::primaryScreen() == nullptr) {
+        reportNoDisplay(describeDisplay(QGuiApplication::platformName()) +
+                        QStringLiteral(", which has no screen"));
+    }
     for (const HeldMessage& message : heldMessages) {
         const QMessageLogContext context(message.file.c_str(), message.line,
                                          message.function.c_str(), message.category.c_str());

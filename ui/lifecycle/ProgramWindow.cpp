@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 ProgramWindow::ProgramWindow(const char* name, const QString& caption, QSize clientSize,
                              Qt::WindowFlags flags)
@@ -30,8 +31,10 @@ void ProgramWindow::centre() {
     const QSize outer = size().grownBy(frame);
     const double left = pixelsToTwips(screenArea.width()) / 2 - pixelsToTwips(outer.width()) / 2;
     const double top = pixelsToTwips(screenArea.height()) / 2 - pixelsToTwips(outer.height()) / 2;
-    const QPoint frameCorner =
-        screenArea.topLeft() + QPoint(twipsToPixels(left), twipsToPixels(top));
+    // A window larger than the screen keeps its caption bar on it, or the pointer could never
+    // move it.
+    const QPoint frameCorner = screenArea.topLeft() + QPoint(std::max(twipsToPixels(left), 0),
+                                                             std::max(twipsToPixels(top), 0));
     // Placed by its client area, which means the same to every window manager; a window system
     // that places windows itself (Wayland) ignores this.
     setGeometry(QRect(frameCorner + QPoint(frame.left(), frame.top()), size()));
