@@ -272,10 +272,11 @@ void run(int argc, char* argv[]) {
                           ? !arguments.empty()
                           : arguments.size() == static_cast<std::size_t>(command.arguments);
     if (!fits) {
-        stop(failed, std::string(argv[1]) + " takes " +
+        stop(failed, std::string(argv[1]) + ": " + std::to_string(arguments.size()) +
+                         " arguments given, " +
                          (command.arguments < 0 ? std::string("one or more")
                                                 : std::to_string(command.arguments)) +
-                         " arguments, not " + std::to_string(arguments.size()));
+                         " wanted");
     }
     XClient x;
     if (!x.isConnected()) {

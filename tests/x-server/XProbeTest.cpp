@@ -66,6 +66,13 @@ Answer probe(std::vector<std::string> arguments) {
     return answer;
 }
 
+// Nothing on standard output; the status, and the words on standard error.
+void expectRefused(const Answer& answer, int status, const std::string& words) {
+    EXPECT_EQ(answer.status, status) << answer.err;
+    EXPECT_EQ(answer.out, "");
+    EXPECT_NE(answer.err.find(words), std::string::npos) << answer.err;
+}
+
 std::string id(Window window) {
     return std::to_string(window);
 }
@@ -142,21 +149,13 @@ TEST_F(XProbeTest, FindsTheOneViewableWindowWithExactlyTheCaption) {
 
 TEST_F(XProbeTest, SaysWhichCaptionItDidNotFind) {
     shown("Probe table");
-    const Answer missing = probe({"find", "Probe"});
-    EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.out, "");
-    EXPECT_NE(missing.err.find("no viewable window titled 'Probe'"), std::string::npos)
-        << missing.err;
+    expectRefused(probe({"find", "Probe"}), 1, "no viewable window titled 'Probe'");
 }
 
 TEST_F(XProbeTest, RefusesACaptionTwoWindowsCarry) {
     shown("Twice");
     shown("Twice");
-    const Answer both = probe({"find", "Twice"});
-    EXPECT_EQ(both.status, 3);
-    EXPECT_EQ(both.out, "");
-    EXPECT_NE(both.err.find("2 viewable windows are titled 'Twice'"), std::string::npos)
-        << both.err;
+    expectRefused(probe({"find", "Twice"}), 3, "2 viewable windows are titled 'Twice'");
 }
 
 // A window manager's frame, made by hand: a top-level without WM_STATE holding, two levels
@@ -200,9 +199,8 @@ TEST_F(XProbeTest, NamesAWindowThatIsNotThere) {
     XDestroyWindow(m_display, gone);
     XSync(m_display, False);
     for (const char* command : {"geometry", "frame", "states", "class", "icon"}) {
-        const Answer answer = probe({command, id(gone)});
-        EXPECT_EQ(answer.status, 1) << command;
-        EXPECT_NE(answer.err.find("no window " + id(gone)), std::string::npos) << answer.err;
+        SCOPED_TRACE(command);
+        expectRefused(probe({command, id(gone)}), 1, "no window " + id(gone));
     }
 }
 
@@ -240,9 +238,7 @@ TEST_F(XProbeTest, ListsTheStackingBottomFirst) {
 }
 
 TEST_F(XProbeTest, ReadsTheWindowManagersMark) {
-    const Answer none = probe({"window-manager"});
-    EXPECT_EQ(none.status, 1);
-    EXPECT_NE(none.err.find("no window manager"), std::string::npos) << none.err;
+    expectRefused(probe({"window-manager"}), 1, "no window manager");
     const Window check = window(m_root, 0, 0, 1, 1);
     set32(m_root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, {static_cast<long>(check)});
     EXPECT_EQ(probe({"window-manager"}).out, id(check) + "\n");
@@ -250,9 +246,7 @@ TEST_F(XProbeTest, ReadsTheWindowManagersMark) {
 
 TEST_F(XProbeTest, ReadsTheMotifHints) {
     const Window dialog = shown("Dialog");
-    const Answer none = probe({"motif-hints", id(dialog)});
-    EXPECT_EQ(none.status, 1);
-    EXPECT_NE(none.err.find("no _MOTIF_WM_HINTS"), std::string::npos) << none.err;
+    expectRefused(probe({"motif-hints", id(dialog)}), 1, "no _MOTIF_WM_HINTS");
     set32(dialog, "_MOTIF_WM_HINTS", atom("_MOTIF_WM_HINTS"), {3, 0x24, 0x3a, 0, 0});
     EXPECT_EQ(probe({"motif-hints", id(dialog)}).out, "3 36 58 0 0\n");
 }
@@ -288,9 +282,7 @@ TEST_F(XProbeTest, WritesEachIconImageOnALine) {
     EXPECT_EQ(probe({"icon", id(table)}).out.size(),
               std::string("256 256").size() + 256 * 256 * std::string(" 16909060").size() + 1);
     set32(table, "_NET_WM_ICON", XA_CARDINAL, {2, 2, 1, 2, 3});
-    const Answer cut = probe({"icon", id(table)});
-    EXPECT_EQ(cut.status, 2);
-    EXPECT_NE(cut.err.find("ends inside an image"), std::string::npos) << cut.err;
+    expectRefused(probe({"icon", id(table)}), 2, "ends inside an image");
 }
 
 TEST_F(XProbeTest, ReadsTheClass) {
@@ -345,29 +337,23 @@ TEST_F(XProbeTest, WaitsForTheFocusToComeOrSaysItDidNot) {
     const Window other = shown("Other");
     XSetInputFocus(m_display, other, RevertToParent, CurrentTime);
     XSync(m_display, False);
-    const Answer elsewhere = probe({"await-focus", id(table)});
-    EXPECT_EQ(elsewhere.status, 1);
-    EXPECT_NE(elsewhere.err.find("no keyboard focus on window " + id(table)), std::string::npos)
-        << elsewhere.err;
+    expectRefused(probe({"await-focus", id(table)}), 1, "no keyboard focus on window " + id(table));
     XSetInputFocus(m_display, table, RevertToParent, CurrentTime);
     XSync(m_display, False);
     EXPECT_EQ(probe({"await-focus", id(table)}).status, 0);
 }
 
 TEST_F(XProbeTest, SaysWhichKeyIsNoKey) {
-    const Answer answer = probe({"keys", "Return", "NoSuchKey"});
-    EXPECT_EQ(answer.status, 2);
-    EXPECT_NE(answer.err.find("no key NoSuchKey"), std::string::npos) << answer.err;
+    expectRefused(probe({"keys", "Return", "NoSuchKey"}), 2, "no key NoSuchKey");
 }
 
 TEST_F(XProbeTest, RefusesWhatItDoesNotKnow) {
-    for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
-             {}, {"measure"}, {"find"}, {"find", "a", "b"}, {"geometry", "12x"}, {"keys"}}) {
-        const Answer answer = probe(wrong);
-        EXPECT_EQ(answer.status, 2) << answer.err;
-        EXPECT_EQ(answer.out, "");
-        EXPECT_FALSE(answer.err.empty());
-    }
+    expectRefused(probe({}), 2, "usage: zarvo_xprobe COMMAND");
+    expectRefused(probe({"measure"}), 2, "usage: zarvo_xprobe COMMAND");
+    expectRefused(probe({"find"}), 2, "find: 0 arguments given, 1 wanted");
+    expectRefused(probe({"find", "a", "b"}), 2, "find: 2 arguments given, 1 wanted");
+    expectRefused(probe({"keys"}), 2, "keys: 0 arguments given, one or more wanted");
+    expectRefused(probe({"geometry", "12x"}), 2, "not a number: 12x");
 }
 
 } // namespace
