@@ -1,9 +1,11 @@
 #include "XClient.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <poll.h>
 #include <sstream>
 #include <thread>
@@ -330,7 +332,7 @@ std::string XClient::grab(WindowId window) const {
 }
 
 bool XClient::tapKeys(const std::string& chord) {
-    std::vector<KeyCode> codes;
+    std::vector<unsigned char> codes;
     std::istringstream names(chord);
     for (std::string name; std::getline(names, name, '+');) {
         const KeySym symbol = XStringToKeysym(name.c_str());
@@ -340,14 +342,34 @@ bool XClient::tapKeys(const std::string& chord) {
         }
         codes.push_back(code);
     }
-    for (const KeyCode code : codes) {
+    tapCodes(codes);
+    return true;
+}
+
+// A printable ASCII character is its own keysym; the keyboard may have it only with Shift.
+bool XClient::typeCharacter(char character) {
+    const auto symbol = static_cast<KeySym>(static_cast<unsigned char>(character));
+    const KeyCode code =
+        character >= ' ' && character <= '~' ? XKeysymToKeycode(m_display, symbol) : KeyCode{0};
+    if (code == 0) {
+        return false;
+    }
+    if (XkbKeycodeToKeysym(m_display, code, 0, 0) == symbol) {
+        tapCodes({code});
+    } else {
+        tapCodes({XKeysymToKeycode(m_display, XK_Shift_L), code});
+    }
+    return true;
+}
+
+void XClient::tapCodes(const std::vector<unsigned char>& codes) {
+    for (const unsigned char code : codes) {
         XTestFakeKeyEvent(m_display, code, True, CurrentTime);
     }
     for (auto code = codes.rbegin(); code != codes.rend(); ++code) {
         XTestFakeKeyEvent(m_display, *code, False, CurrentTime);
     }
     XSync(m_display, False);
-    return true;
 }
 
 void XClient::click(QPoint onScreen) {

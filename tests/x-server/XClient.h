@@ -82,6 +82,9 @@ public:
     // Presses and releases a chord of key names joined by '+' ("Return", "Shift_L+Tab") and
     // returns once the server has sent them on; false if a name is no key.
     bool tapKeys(const std::string& chord);
+    // Presses and releases the key of a printable ASCII character, with Shift where the keyboard
+    // needs it; false if no key gives it.
+    bool typeCharacter(char character);
     // A click and a drag of the first button, each given time to take effect.
     void click(QPoint onScreen);
     void drag(QPoint from, QPoint to);
@@ -91,6 +94,7 @@ public:
 private:
     template <typename Match> bool waitForEvent(Match match, Clock::time_point deadline);
     void watch(WindowId window);
+    void tapCodes(const std::vector<unsigned char>& codes);
     WindowId clientIn(WindowId window) const;
     std::vector<WindowId> children(WindowId window) const;
     std::vector<unsigned long> property(WindowId window, const char* name,

@@ -17,6 +17,8 @@
 //   zarvo_xprobe await-focus WINDOW    waits a few seconds at most for the window to have the
 //                                      keyboard focus, where the keys then go
 //   zarvo_xprobe keys CHORD...         each chord of key names joined by '+' tapped in turn
+//                                      (Return, Shift_L+Tab, Control_L+a, Alt_L+F4)
+//   zarvo_xprobe type TEXT             the text typed, printable ASCII only
 // Windows are X ids, written in decimal and read in decimal or 0x hex; numbers are decimal.
 // Exits 0 with the answer on standard output; 1 when what was asked for is not there (no such
 // window or property), 3 when several windows carry the caption, 2 for any other error; each
@@ -230,6 +232,15 @@ void keys(XClient& x, const Arguments& arguments) {
     }
 }
 
+void type(XClient& x, const Arguments& arguments) {
+    for (const char character : arguments[0]) {
+        if (!x.typeCharacter(character)) {
+            stop(failed, std::string("no key types '") + character + "'");
+        }
+        std::this_thread::sleep_for(keyGap);
+    }
+}
+
 struct Command {
     // The number of arguments it takes; -1 for one or more.
     int arguments;
@@ -254,6 +265,7 @@ const std::map<std::string, Command>& commands() {
         {"click-in", {3, clickIn}},
         {"await-focus", {1, awaitFocus}},
         {"keys", {-1, keys}},
+        {"type", {1, type}},
     };
     return all;
 }

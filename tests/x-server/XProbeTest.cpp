@@ -343,6 +343,24 @@ TEST_F(XProbeTest, WaitsForTheFocusToComeOrSaysItDidNot) {
     EXPECT_EQ(probe({"await-focus", id(table)}).status, 0);
 }
 
+TEST_F(XProbeTest, TypesTextWithShiftWhereTheKeyboardNeedsIt) {
+    const Window table = shown("Table");
+    XSelectInput(m_display, table, KeyPressMask);
+    XSetInputFocus(m_display, table, RevertToParent, CurrentTime);
+    XSync(m_display, False);
+    const std::string text = "You win $20, Don't Pass!";
+    ASSERT_EQ(probe({"type", text}).status, 0);
+    std::string typed;
+    for (XEvent event{}; typed.size() < text.size() && nextEvent(table, KeyPressMask, event);) {
+        char character = 0;
+        if (XLookupString(&event.xkey, &character, 1, nullptr, nullptr) == 1) {
+            typed += character;
+        }
+    }
+    EXPECT_EQ(typed, text);
+    expectRefused(probe({"type", "tab\there"}), 2, "no key types '\t'");
+}
+
 TEST_F(XProbeTest, SaysWhichKeyIsNoKey) {
     expectRefused(probe({"keys", "Return", "NoSuchKey"}), 2, "no key NoSuchKey");
 }
