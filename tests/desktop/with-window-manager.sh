@@ -6,7 +6,8 @@
 # project's X probe (ZARVO_X_PROBE) reads.
 set -euo pipefail
 if [ $# -lt 2 ] || [ -z "${DISPLAY:-}" ] || [ -z "${ZARVO_X_PROBE:-}" ]; then
-    echo "usage: DISPLAY=... ZARVO_X_PROBE=... with-window-manager.sh openbox|icewm|xfwm4|mutter COMMAND [ARGUMENT]..." >&2
+    echo "usage: DISPLAY=... ZARVO_X_PROBE=... with-window-manager.sh" \
+        "openbox|icewm|xfwm4|mutter COMMAND [ARGUMENT]..." >&2
     exit 2
 fi
 manager=$1
