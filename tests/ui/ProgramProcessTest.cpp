@@ -207,6 +207,11 @@ private slots:
             << "plays" << 0 << QString();
         QTest::newRow("toolkit's platform")
             << QStringList{"-platform", "offscreen"} << QStringList() << "plays" << 0 << QString();
+        for (const char* scale : {"0", "-1", "nan", "inf", "0.0001", "scale"}) {
+            QTest::addRow("QT_SCALE_FACTOR=%s", scale)
+                << QStringList() << QStringList{QStringLiteral("QT_SCALE_FACTOR=") + scale}
+                << "plays" << 0 << QString();
+        }
         QTest::newRow("unknown argument")
             << QStringList{"--frobnicate"} << QStringList() << "plays" << 0 << QString();
     }

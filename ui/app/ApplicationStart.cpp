@@ -3,6 +3,7 @@
 #include "ui/platform/SessionBus.h"
 
 #include <QStringList>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -92,10 +93,32 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
                             context.category ? context.category : "", text});
 }
 
+// Below half its size the windows' text is under five pixels high and nobody reads it; at a
+// scale that is not a positive number Qt shows nothing, or crashes.
+constexpr double smallestScale = 0.5;
+
+// A scale the windows cannot be drawn at is replaced by 1, and the user told.
+void dropUnusableScale() {
+    const QByteArray setting = qgetenv("QT_SCALE_FACTOR");
+    if (setting.isEmpty()) {
+        return;
+    }
+    bool isNumber = false;
+    const double scale = setting.toDouble(&isNumber);
+    if (isNumber && std::isfinite(scale) && scale >= smallestScale) {
+        return;
+    }
+    std::fprintf(stderr,
+                 "Zarvo: QT_SCALE_FACTOR \"%s\" is not a scale of %g or more; drawing at scale 1\n",
+                 setting.constData(), smallestScale);
+    qunsetenv("QT_SCALE_FACTOR");
+}
+
 } // namespace
 
 std::unique_ptr<QApplication> startApplication(int& argc, char* argv[]) {
     avoidSilentSessionBus();
+    dropUnusableScale();
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
