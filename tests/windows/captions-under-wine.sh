@@ -65,19 +65,19 @@ look_at_windows() {
     table=$(wait_for_window "Zarvo v. 1.0" 120)
     sleep 1
     import -window "$table" "$scratch/$label-table.png"
-    xdotool mousemove --window "$table" 64 112 click 1
+    x_probe click-in "$table" 64 112
     local about
     about=$(wait_for_window "About Zarvo v. 1.0" 10)
     sleep 0.5
     import -window "$about" "$scratch/$label-about.png"
-    xdotool key space
+    x_probe keys space
     wait_for_window_gone "About Zarvo v. 1.0" 5
-    xdotool mousemove --window "$table" 64 168 click 1
+    x_probe click-in "$table" 64 168
     local quit
     quit=$(wait_for_window "Quit?" 10)
     sleep 0.5
     import -window "$quit" "$scratch/$label-quit.png"
-    xdotool key space
+    x_probe keys space
     wait "$game" || fail "the program ended with status $? ($label)"
     "$wineserver" -k 2>/dev/null || true
 

@@ -65,9 +65,9 @@ shoot_settled() {
     fail "the window keeps changing"
 }
 
-click_at() { xdotool mousemove --window "$1" $2 click 1; }
+click_at() { x_probe click-in "$1" $2; }
 
-position_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Position: \([0-9]*,[0-9]*\).*/\1/p'; }
+position_of() { x_probe geometry "$1" | awk '{ print $1 "," $2 }'; }
 
 # Faults of the window hints are collected, so the rest of the run still shows what it sees.
 faults=()
@@ -130,7 +130,7 @@ shoot_settled "$table"
 cut "$bankroll" bankroll_at_load
 # A click into the bet box and a bet of 20 typed, then a click on the pass button.
 click_at "$table" "$bet_box_centre"
-xdotool key End BackSpace 2 0
+x_probe keys End BackSpace 2 0
 shoot_settled "$table"
 cut "$pass_button" pass_clear
 click_at "$table" "$pass_button_centre"
@@ -145,7 +145,7 @@ fi
 point=0
 outcome=
 for roll in $(seq 1 60); do
-    if [ $((roll % 2)) -eq 1 ]; then click_at "$table" "$roll_dice_centre"; else xdotool key Return; fi
+    if [ $((roll % 2)) -eq 1 ]; then click_at "$table" "$roll_dice_centre"; else x_probe keys Return; fi
     shoot_settled "$table"
     cut "$big_die_1" die1
     cut "$big_die_2" die2
@@ -194,12 +194,12 @@ click_at "$table" "$about_button_centre"
 about=$(wait_for_window "About Zarvo v. 1.0" 10)
 check_dialog "$about" "$table" About
 about_place=$(position_of "$about")
-xdotool key space
+x_probe keys space
 wait_for_window_gone "About Zarvo v. 1.0" 5
 click_at "$table" "$about_button_centre"
 about=$(wait_for_window "About Zarvo v. 1.0" 10)
 [ "$(position_of "$about")" = "$about_place" ] || fail "About came back elsewhere"
-xdotool key space
+x_probe keys space
 wait_for_window_gone "About Zarvo v. 1.0" 5
 
 # Quit, answered No (Tab from Yes, where the focus starts), then shown again where it was.
@@ -207,7 +207,7 @@ click_at "$table" "$close_button_centre"
 quit=$(wait_for_window "Quit?" 10)
 check_dialog "$quit" "$table" Quit
 quit_place=$(position_of "$quit")
-xdotool key Tab space
+x_probe keys Tab space
 wait_for_window_gone "Quit?" 5
 click_at "$table" "$close_button_centre"
 quit=$(wait_for_window "Quit?" 10)
@@ -216,7 +216,7 @@ click_at "$quit" "$no_button_centre"
 wait_for_window_gone "Quit?" 5
 
 # The close box discards the table; the splash's next tick opens a fresh one with 100.
-xdotool key alt+F4
+x_probe keys Alt_L+F4
 wait_for_window_gone "Zarvo v. 1.0" 5
 table=$(wait_for_window "Zarvo v. 1.0" 5)
 shoot_settled "$table"
