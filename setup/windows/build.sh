@@ -39,6 +39,15 @@ unpack_package() {
 font_dir=$(unpack_package fonts-liberation2)
 wine_fonts_dir=$(unpack_package fonts-wine)/usr/share/wine/fonts
 
+# The checks under Wine look at the program's windows through the native X probe, which the
+# debug build makes.
+probe_option=()
+if [ "$run_tests" = yes ]; then
+    cmake --preset debug >/dev/null
+    cmake --build --preset debug -j "$jobs" --target zarvo_xprobe >/dev/null
+    probe_option=(-DZARVO_X_PROBE="$PWD/build/debug/tests/x-server/zarvo_xprobe")
+fi
+
 # Qt's toolchain file finds the Qt for Windows and hands on to ours for the compilers. -static
 # takes the C++ runtime and winpthreads into the executables, which then need only system
 # DLLs, and -s strips them. -O2, not -O3: at -O3 MinGW's GCC 12 warns falsely (-Wrestrict)
@@ -52,6 +61,7 @@ cmake -S . -B "$build" -G Ninja \
     -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$PWD/$build" \
     -DZARVO_SHIPPED_FONT_DIR="$font_dir" \
     -DZARVO_WINE_FONTS_DIR="$wine_fonts_dir" \
+    "${probe_option[@]}" \
     -DZARVO_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 (cd "$build" && cpack >/dev/null)

@@ -2,10 +2,12 @@
 # Runs a command under a window manager on the X server named by DISPLAY, and exits with the
 # command's status:
 #   run-on-xvfb.sh with-window-manager.sh openbox|icewm|xfwm4|mutter COMMAND [ARGUMENT]...
-# The window manager counts as ready once it has named itself on the root window.
+# The window manager counts as ready once it has named itself on the root window, which the
+# project's X probe (ZARVO_X_PROBE) reads.
 set -euo pipefail
-if [ $# -lt 2 ] || [ -z "${DISPLAY:-}" ]; then
-    echo "usage: DISPLAY=... with-window-manager.sh openbox|icewm|xfwm4|mutter COMMAND [ARGUMENT]..." >&2
+if [ $# -lt 2 ] || [ -z "${DISPLAY:-}" ] || [ -z "${ZARVO_X_PROBE:-}" ]; then
+    echo "usage: DISPLAY=... ZARVO_X_PROBE=... with-window-manager.sh" \
+        "openbox|icewm|xfwm4|mutter COMMAND [ARGUMENT]..." >&2
     exit 2
 fi
 manager=$1
@@ -50,7 +52,7 @@ mutter)
 *) echo "with-window-manager.sh: unknown window manager $manager" >&2; exit 2 ;;
 esac
 
-ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+ready() { "$ZARVO_X_PROBE" window-manager >/dev/null 2>&1; }
 for _ in $(seq 200); do
     ready && break
     kill -0 "$manager_pid" 2>/dev/null || { cat "$home/manager.log" >&2; exit 1; }

@@ -1,11 +1,13 @@
 """Top-level windows as the X server named by DISPLAY sees them, read and clicked from outside
-with the X command-line tools (xdotool, xwininfo, xprop)."""
+through the project's X probe, whose path ZARVO_X_PROBE gives."""
 
-import re
+import os
 import subprocess
 from typing import NamedTuple
 
 TOOL_SECONDS = 10
+# The probe's exit status when what it was asked for is not there.
+NOT_FOUND = 1
 
 
 class Rect(NamedTuple):
@@ -24,55 +26,48 @@ class Rect(NamedTuple):
                 and self.top + self.height <= other.top + other.height)
 
 
-def run(*command):
-    return subprocess.run(command, capture_output=True, text=True, check=True,
-                          timeout=TOOL_SECONDS).stdout
+def run(*command, absent_ok=False):
+    """The probe's answer to one command; None if absent_ok and it found nothing."""
+    done = subprocess.run([os.environ["ZARVO_X_PROBE"], *command], capture_output=True,
+                          text=True, timeout=TOOL_SECONDS)
+    if absent_ok and done.returncode == NOT_FOUND:
+        return None
+    if done.returncode != 0:
+        raise ValueError(done.stderr.strip())
+    return done.stdout
 
 
-def field(text, pattern):
-    found = re.search(pattern, text, re.MULTILINE)
-    if found is None:
-        raise ValueError(f"no {pattern!r} in {text!r}")
-    return found.group(1)
+def rect(*command):
+    return Rect(*map(int, run(*command).split()))
 
 
 def mapped_window(caption):
     """The id of the one viewable window titled exactly `caption`, or None."""
-    # xdotool says nothing and fails when no window matches.
-    found = subprocess.run(
-        ["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(caption)}$"],
-        capture_output=True, text=True, timeout=TOOL_SECONDS).stdout.split()
-    if len(found) > 1:
-        raise ValueError(f"{len(found)} viewable windows are titled {caption!r}")
-    return int(found[0]) if found else None
+    found = run("find", caption, absent_ok=True)
+    return int(found) if found is not None else None
 
 
 def geometry(window):
     """Where the window stands on the screen and its size, borders left out."""
-    info = run("xwininfo", "-id", str(window))
-    return Rect(int(field(info, r"Absolute upper-left X:\s+(-?\d+)")),
-                int(field(info, r"Absolute upper-left Y:\s+(-?\d+)")),
-                int(field(info, r"^\s+Width:\s+(\d+)")), int(field(info, r"^\s+Height:\s+(\d+)")))
+    return rect("geometry", str(window))
 
 
 def frame(window):
     """The window the window manager put the window in: where a click stops being the client's."""
-    return geometry(int(field(run("xwininfo", "-tree", "-id", str(window)),
-                              r"Parent window id: (0x[0-9a-f]+)"), 16))
+    return rect("frame", str(window))
 
 
 def screen():
-    return geometry(int(field(run("xwininfo", "-root"), r"Window id: (0x[0-9a-f]+)"), 16))
+    return rect("screen")
 
 
 def transient_for(window):
     """The window WM_TRANSIENT_FOR names, or None."""
-    found = re.search(r"window id # (0x[0-9a-f]+)",
-                      run("xprop", "-id", str(window), "WM_TRANSIENT_FOR"))
-    return int(found.group(1), 16) if found else None
+    owner = run("transient-for", str(window), absent_ok=True)
+    return int(owner) if owner is not None else None
 
 
 def click(point):
     """A left click at a place on the screen, through XTest."""
     x, y = point
-    run("xdotool", "mousemove", str(x), str(y), "click", "1")
+    run("click", str(x), str(y))

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root, validates the desktop files, builds the Debian
 # package, holds it to lintian, unpacks it, and starts the packaged executable under Xvfb: the
-# splash shows, and the table's WM_CLASS is the one the desktop entry names.
-#   check-package.sh BUILD_DIR APP_ID
+# splash shows, and the table's WM_CLASS, read with the project's X probe, is the one the desktop
+# entry names.
+#   ZARVO_X_PROBE=... check-package.sh BUILD_DIR APP_ID
 set -euo pipefail
 build_dir=$1
 app_id=$2
+: "${ZARVO_X_PROBE:?the path of zarvo_xprobe}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -60,22 +62,22 @@ entry_class=$(sed -n 's/^StartupWMClass=//p' "$work/unpacked/usr/share/applicati
 wm_class=$(bash "$(dirname "${BASH_SOURCE[0]}")/../x-server/run-on-xvfb.sh" bash -c '
     "$1" & pid=$!
     trap "kill $pid" EXIT
-    # The id of the first visible window whose title matches, waited for up to five seconds.
+    # The id of the viewable window titled exactly so, waited for up to five seconds.
     await_window() {
         for _ in $(seq 50); do
-            xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep . && return 0
+            "$ZARVO_X_PROBE" find "$1" 2>/dev/null && return 0
             sleep 0.1
         done
-        echo "no window titled like $1 appeared" >&2
+        echo "no window titled $1 appeared" >&2
         return 1
     }
-    await_window "^Zarvo\$" >/dev/null || exit 1
-    table=$(await_window "^Zarvo v\\. ") || exit 1
-    xprop -id "$table" WM_CLASS
+    await_window Zarvo >/dev/null || exit 1
+    table=$(await_window "Zarvo v. 1.0") || exit 1
+    "$ZARVO_X_PROBE" class "$table"
 ' _ "$work/unpacked/usr/games/zarvo") || fail "the packaged executable did not show the splash and the table"
-echo "$wm_class"
+echo "WM_CLASS: ${wm_class//$'\n'/, }"
 # A dock matches a window to its entry by the class, the second of WM_CLASS's two names.
-wm_class_name=$(sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p' <<<"$wm_class")
+wm_class_name=$(sed -n 2p <<<"$wm_class")
 [ "$wm_class_name" = "$entry_class" ] ||
     fail "the table's WM_CLASS class is '$wm_class_name', the desktop entry's StartupWMClass '$entry_class'"
 echo "package checks passed"

@@ -109,9 +109,6 @@ private slots:
         QFETCH(QString, description);
         TestProgram program;
         ProgramWindow& loaded = program.load(window);
-        if (window == u"zarvo1") {
-            loaded.loadEvent();
-        }
         QAccessibleInterface* interface = accessible(loaded, control);
         QCOMPARE(int(interface->role()), role);
         QCOMPARE(interface->text(QAccessible::Name), name);

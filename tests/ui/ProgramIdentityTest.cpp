@@ -1,5 +1,6 @@
-#include "ui/controls/Pictures.h"
 #include "ui/app/ProgramIdentity.h"
+
+#include "ui/controls/Pictures.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -39,7 +39,7 @@ quit_question=$(layout_box quit Label1)
 click_button() {
     local x y
     read -r x y <<<"$(layout_centre "$2" "$3")"
-    xdotool mousemove --window "$1" "$x" "$y" click 1
+    x_probe click-in "$1" "$x" "$y"
 }
 
 # The columns (or, with "rows", the rows) of a cut that hold ink, as a line of # and . marks.
@@ -85,14 +85,14 @@ look_at_windows() {
     about=$(wait_for_window "$about_title" 10)
     sleep 0.5
     import -window "$about" "$scratch/$label-about.png"
-    xdotool key space
+    x_probe keys space
     wait_for_window_gone "$about_title" 5
     click_button "$table" zarvo1 closecom
     local quit
     quit=$(wait_for_window "$quit_title" 10)
     sleep 0.5
     import -window "$quit" "$scratch/$label-quit.png"
-    xdotool key space
+    x_probe keys space
     wait "$game" || fail "the program ended with status $? ($label)"
     "$wineserver" -k 2>/dev/null || true
 

@@ -1,11 +1,15 @@
+# shellcheck shell=bash
 # Sourced by the checks of the Windows build, which run on the X desktop (Xvfb with openbox) of
 # tests/x-server/run-on-xvfb.sh and tests/desktop/with-window-manager.sh: Wine in a prefix of
-# the build tree, and the looks at the program's windows from outside.
-#   WINEPREFIX must be set by the caller (the Windows build's tests put it in the build tree).
+# the build tree, and the looks at the program's windows from outside, through the project's X
+# probe.
+#   WINEPREFIX and ZARVO_X_PROBE must be set by the caller (the Windows build's tests put the
+#   prefix in the build tree and name the native probe).
 
 export WINEDEBUG=-all
 # No Mono or Gecko: the prefix is made offline and the game needs neither.
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# shellcheck disable=SC2034 # used by the scripts that source this one
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 
@@ -30,39 +34,44 @@ wait_until() {
     done
 }
 
-# The visible X window with exactly this title, if there is one.
+# One question to the X probe or one piece of input through it, each answered within seconds.
+x_probe() { timeout 10 "${ZARVO_X_PROBE:?the path of zarvo_xprobe}" "$@"; }
+# What the probe says when what it was asked for is not there.
+probe_not_found=1
+
+# The viewable X window with exactly this title; none fails, two are a fault.
 window_named() {
-    local pattern
-    pattern=$(sed 's/[][\.*^$?+(){}|]/\\&/g' <<<"$1")
-    xdotool search --onlyvisible --name "^$pattern\$" 2>/dev/null | head -n 1
+    local found status=0
+    found=$(x_probe find "$1" 2>&1) || status=$?
+    case $status in
+    0) echo "$found" ;;
+    "$probe_not_found") return 1 ;;
+    *) fail "$found" ;;
+    esac
 }
 
-window_shown() { [ -n "$(window_named "$1")" ]; }
+window_shown() { window_named "$1" >/dev/null; }
 
 wait_for_window() {
     wait_until "$2" window_shown "$1" || fail "no window \"$1\" within $2 s"
     window_named "$1"
 }
 
-window_gone() { [ -z "$(window_named "$1")" ]; }
+window_gone() { ! window_named "$1" >/dev/null; }
 
 wait_for_window_gone() {
     wait_until "$2" window_gone "$1" || fail "window \"$1\" still shown after $2 s"
 }
 
-client_size() {
-    xwininfo -id "$1" | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w "x" h }'
-}
+client_size() { x_probe geometry "$1" | awk '{ print $3 "x" $4 }'; }
 
 # Wine turns an owned or tool window's missing taskbar button into this X state.
-skips_taskbar() {
-    xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR
-}
+skips_taskbar() { x_probe states "$1" | grep -x _NET_WM_STATE_SKIP_TASKBAR >/dev/null; }
 
 # Whether the first window is below the second in the window manager's stacking order.
 is_stacked_below() {
     local lower=-1 upper=-1 position=0 id
-    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'); do
+    for id in $(x_probe stacking); do
         [ $((id)) -eq "$1" ] && lower=$position
         [ $((id)) -eq "$2" ] && upper=$position
         position=$((position + 1))
@@ -73,27 +82,33 @@ is_stacked_below() {
 # The caption bar a window asks for through Wine. Wine hands the window's buttons on as Motif
 # decorations (minimize 0x20, maximize 0x40) and a fixed border as equal minimum and maximum
 # sizes; a window that sets no icon gets Wine's own, the same for every such window.
-motif_decorations() { xprop -id "$1" _MOTIF_WM_HINTS | awk -F', *' '{ print $3 }'; }
-has_minimize_button() { [ $(($(motif_decorations "$1") & 0x20)) -ne 0 ]; }
-has_maximize_button() { [ $(($(motif_decorations "$1") & 0x40)) -ne 0 ]; }
-has_fixed_size() {
-    local hints
-    hints=$(xprop -id "$1" WM_NORMAL_HINTS)
-    [ "$(sed -n 's/.*minimum size: //p' <<<"$hints")" = "$(sed -n 's/.*maximum size: //p' <<<"$hints")" ] &&
-        grep -q 'minimum size' <<<"$hints"
+# Without Motif hints a window manager gives every button, which no check here expects.
+motif_decorations() { x_probe motif-hints "$1" | awk '{ print $3 }'; }
+has_decoration() {
+    local decorations
+    decorations=$(motif_decorations "$1")
+    [ -n "$decorations" ] || fail "window $1 has no Motif hints"
+    [ $((decorations & $2)) -ne 0 ]
 }
-icon_of() { xprop -id "$1" -notype 32c _NET_WM_ICON | md5sum; }
+has_minimize_button() { has_decoration "$1" 0x20; }
+has_maximize_button() { has_decoration "$1" 0x40; }
+has_fixed_size() {
+    local limits minimum
+    limits=$(x_probe size-hints "$1") || return 1
+    minimum=$(sed -n 's/^minimum //p' <<<"$limits")
+    [ -n "$minimum" ] && [ "$minimum" = "$(sed -n 's/^maximum //p' <<<"$limits")" ]
+}
+icon_of() { x_probe icon "$1" | md5sum; }
 
 # The first image of a window's icon, flattened on black, as a picture file (PPM).
 icon_picture() {
-    xprop -id "$1" -notype 32c _NET_WM_ICON | tr -d ',' | awk -v out="$2" '
-        { for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+$/) v[n++] = $i }
-        END {
-            w = v[0]; h = v[1]
+    x_probe icon "$1" | awk -v out="$2" '
+        NR == 1 {
+            w = $1; h = $2
             printf "P3\n%d %d\n255\n", w, h > out
-            for (i = 2; i < 2 + w * h; i++) {
-                a = int(v[i] / 16777216) % 256
-                r = int(v[i] / 65536) % 256; g = int(v[i] / 256) % 256; b = v[i] % 256
+            for (i = 3; i < 3 + w * h; i++) {
+                a = int($i / 16777216) % 256
+                r = int($i / 65536) % 256; g = int($i / 256) % 256; b = $i % 256
                 printf "%d %d %d\n", r * a / 255, g * a / 255, b * a / 255 > out
             }
         }'

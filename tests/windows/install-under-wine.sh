@@ -2,12 +2,13 @@
 # Installs the Windows installer silently under Wine, starts the installed game, uninstalls it
 # silently and checks that neither files nor registry keys are left behind. The windows' titles
 # come from the layout table that ZARVO_LAYOUT_TABLE names.
-#   install-under-wine.sh INSTALLER
+#   install-under-wine.sh INSTALLER VENDOR
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/layout-table.sh"
 
 installer=$1
+vendor=$2
 scratch=$(mktemp -d)
 trap 'stop_wine; rm -rf "$scratch"' EXIT
 
@@ -51,7 +52,7 @@ wait "$game" || true
 "$wine" "$program_dir/Uninstall.exe" /S
 "$wineserver" -w
 [ -z "$(registry_value DisplayName)" ] || fail "the uninstall entry is still in the registry"
-"$wine" reg query 'HKLM\Software\The Zarvo developers' >/dev/null 2>&1 &&
+"$wine" reg query "HKLM\\Software\\$vendor" >/dev/null 2>&1 &&
     fail "the installer's own registry key is left behind"
 files_of_prefix >"$scratch/after"
 if ! diff "$scratch/before" "$scratch/after" >"$scratch/left"; then

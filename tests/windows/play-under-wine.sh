@@ -83,9 +83,9 @@ shoot_settled() {
     fail "the window keeps changing"
 }
 
-click_at() { xdotool mousemove --window "$1" $2 click 1; }
+click_at() { x_probe click-in "$1" $2; }
 
-position_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Position: \([0-9]*,[0-9]*\).*/\1/p'; }
+position_of() { x_probe geometry "$1" | awk '{ print $1 "," $2 }'; }
 
 # Faults of the window hints are collected, so the rest of the run still shows what it sees.
 faults=()
@@ -151,8 +151,8 @@ cut "$bankroll" bankroll_at_load
 cut "$message_line" message_at_load
 # A click into the bet box and the stake typed, then a click on the pass button.
 click_at "$table" "$bet_box_centre"
-xdotool key End BackSpace
-xdotool type "$stake"
+x_probe keys End BackSpace
+x_probe type "$stake"
 shoot_settled "$table"
 cut "$pass_button" pass_clear
 click_at "$table" "$pass_button_centre"
@@ -167,7 +167,7 @@ fi
 # bankroll as it was, and the small dice showing the come-out roll.
 settled=no
 for roll in $(seq 1 60); do
-    if [ $((roll % 2)) -eq 1 ]; then click_at "$table" "$roll_dice_centre"; else xdotool key Return; fi
+    if [ $((roll % 2)) -eq 1 ]; then click_at "$table" "$roll_dice_centre"; else x_probe keys Return; fi
     shoot_settled "$table"
     cut "$big_die_1" die1
     cut "$big_die_2" die2
@@ -204,9 +204,9 @@ done
 # message says, or not at all.
 text_ink() {
     click_at "$table" "$bet_box_centre"
-    xdotool key ctrl+a
-    xdotool type -- "$2"
-    xdotool key Tab
+    x_probe keys Control_L+a
+    x_probe type "$2"
+    x_probe keys Tab
     shoot_settled "$table"
     cut "$bet_box_inside" "$1"
     ink "$1"
@@ -234,12 +234,12 @@ click_at "$table" "$about_button_centre"
 about=$(wait_for_window "$about_title" 10)
 check_dialog "$about" "$table" About
 about_place=$(position_of "$about")
-xdotool key space
+x_probe keys space
 wait_for_window_gone "$about_title" 5
 click_at "$table" "$about_button_centre"
 about=$(wait_for_window "$about_title" 10)
 [ "$(position_of "$about")" = "$about_place" ] || fail "About came back elsewhere"
-xdotool key space
+x_probe keys space
 wait_for_window_gone "$about_title" 5
 
 # Quit, answered No (Tab from Yes, where the focus starts), then shown again where it was.
@@ -247,7 +247,7 @@ click_at "$table" "$close_button_centre"
 quit=$(wait_for_window "$quit_title" 10)
 check_dialog "$quit" "$table" Quit
 quit_place=$(position_of "$quit")
-xdotool key Tab space
+x_probe keys Tab space
 wait_for_window_gone "$quit_title" 5
 click_at "$table" "$close_button_centre"
 quit=$(wait_for_window "$quit_title" 10)
@@ -256,7 +256,7 @@ click_at "$quit" "$no_button_centre"
 wait_for_window_gone "$quit_title" 5
 
 # The close box discards the table; the splash's next tick opens a fresh one with 100.
-xdotool key alt+F4
+x_probe keys Alt_L+F4
 wait_for_window_gone "$table_title" 5
 table=$(wait_for_window "$table_title" 5)
 shoot_settled "$table"

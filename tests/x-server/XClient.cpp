@@ -1,9 +1,11 @@
 #include "XClient.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <poll.h>
 #include <sstream>
 #include <thread>
@@ -17,6 +19,8 @@ using namespace std::chrono_literals;
 
 // Time for the window manager and the program to take one step of pointer input.
 constexpr auto inputGap = 60ms;
+// In 32-bit units: more than the largest property read here, an icon of several sizes, holds.
+constexpr long wholeProperty = 1L << 22;
 
 // A window can go away between an event and a question about it; the question then finds
 // nothing, which is no reason to end the test.
@@ -146,16 +150,72 @@ std::vector<unsigned long> XClient::property(WindowId window, const char* name,
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
     std::vector<unsigned long> values;
-    if (XGetWindowProperty(m_display, window, atom(name), 0, 1024, False, type, &actualType,
-                           &format, &count, &remaining, &data) == Success &&
+    if (XGetWindowProperty(m_display, window, atom(name), 0, wholeProperty, False, type,
+                           &actualType, &format, &count, &remaining, &data) == Success &&
         data != nullptr && format == 32) {
+        // Xlib hands 32-bit items out as longs, sign-extended: an opaque pixel would read huge.
         const auto* longs = reinterpret_cast<const unsigned long*>(data);
-        values.assign(longs, longs + count);
+        for (unsigned long i = 0; i < count; ++i) {
+            values.push_back(longs[i] & 0xffffffffUL);
+        }
     }
     if (data != nullptr) {
         XFree(data);
     }
     return values;
+}
+
+std::vector<unsigned long> XClient::property(WindowId window, const char* name) const {
+    return property(window, name, AnyPropertyType);
+}
+
+std::vector<XClient::WindowId> XClient::children(WindowId window) const {
+    Window root = None;
+    Window parent = None;
+    Window* list = nullptr;
+    unsigned int count = 0;
+    std::vector<WindowId> found;
+    if (XQueryTree(m_display, window, &root, &parent, &list, &count) != 0 && list != nullptr) {
+        found.assign(list, list + count);
+    }
+    if (list != nullptr) {
+        XFree(list);
+    }
+    return found;
+}
+
+// As the ICCCM has a window manager mark its clients: the first window with WM_STATE, the frame
+// before its children, each child before the next one's.
+XClient::WindowId XClient::clientIn(WindowId window) const {
+    if (!property(window, "WM_STATE").empty()) {
+        return window;
+    }
+    for (const WindowId child : children(window)) {
+        if (const WindowId client = clientIn(child); client != noWindow) {
+            return client;
+        }
+    }
+    return noWindow;
+}
+
+std::vector<XClient::WindowId> XClient::topLevels() const {
+    std::vector<WindowId> found;
+    for (const WindowId child : children(DefaultRootWindow(m_display))) {
+        const WindowId client = clientIn(child);
+        found.push_back(client == noWindow ? child : client);
+    }
+    return found;
+}
+
+bool XClient::exists(WindowId window) const {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(m_display, window, &attributes) != 0;
+}
+
+bool XClient::isViewable(WindowId window) const {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(m_display, window, &attributes) != 0 &&
+           attributes.map_state == IsViewable;
 }
 
 std::string XClient::caption(WindowId window) const {
@@ -223,6 +283,40 @@ std::vector<XClient::WindowId> XClient::stacking() const {
     return property(DefaultRootWindow(m_display), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
 }
 
+XClient::WindowId XClient::windowManagerCheck() const {
+    const std::vector<WindowId> check =
+        property(DefaultRootWindow(m_display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    return check.empty() ? noWindow : check.front();
+}
+
+std::optional<XClient::SizeLimits> XClient::sizeLimits(WindowId window) const {
+    XSizeHints hints{};
+    long supplied = 0;
+    if (XGetWMNormalHints(m_display, window, &hints, &supplied) == 0) {
+        return std::nullopt;
+    }
+    SizeLimits limits;
+    if ((hints.flags & PMinSize) != 0) {
+        limits.minimum = QSize(hints.min_width, hints.min_height);
+    }
+    if ((hints.flags & PMaxSize) != 0) {
+        limits.maximum = QSize(hints.max_width, hints.max_height);
+    }
+    return limits;
+}
+
+std::optional<std::pair<std::string, std::string>> XClient::windowClass(WindowId window) const {
+    XClassHint hint{};
+    if (XGetClassHint(m_display, window, &hint) == 0) {
+        return std::nullopt;
+    }
+    std::pair<std::string, std::string> names(hint.res_name != nullptr ? hint.res_name : "",
+                                              hint.res_class != nullptr ? hint.res_class : "");
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return names;
+}
+
 std::string XClient::grab(WindowId window) const {
     XWindowAttributes attributes{};
     XGetWindowAttributes(m_display, window, &attributes);
@@ -238,7 +332,7 @@ std::string XClient::grab(WindowId window) const {
 }
 
 bool XClient::tapKeys(const std::string& chord) {
-    std::vector<KeyCode> codes;
+    std::vector<unsigned char> codes;
     std::istringstream names(chord);
     for (std::string name; std::getline(names, name, '+');) {
         const KeySym symbol = XStringToKeysym(name.c_str());
@@ -248,14 +342,34 @@ bool XClient::tapKeys(const std::string& chord) {
         }
         codes.push_back(code);
     }
-    for (const KeyCode code : codes) {
+    tapCodes(codes);
+    return true;
+}
+
+// A printable ASCII character is its own keysym; the keyboard may have it only with Shift.
+bool XClient::typeCharacter(char character) {
+    const auto symbol = static_cast<KeySym>(static_cast<unsigned char>(character));
+    const KeyCode code =
+        character >= ' ' && character <= '~' ? XKeysymToKeycode(m_display, symbol) : KeyCode{0};
+    if (code == 0) {
+        return false;
+    }
+    if (XkbKeycodeToKeysym(m_display, code, 0, 0) == symbol) {
+        tapCodes({code});
+    } else {
+        tapCodes({XKeysymToKeycode(m_display, XK_Shift_L), code});
+    }
+    return true;
+}
+
+void XClient::tapCodes(const std::vector<unsigned char>& codes) {
+    for (const unsigned char code : codes) {
         XTestFakeKeyEvent(m_display, code, True, CurrentTime);
     }
     for (auto code = codes.rbegin(); code != codes.rend(); ++code) {
         XTestFakeKeyEvent(m_display, *code, False, CurrentTime);
     }
     XSync(m_display, False);
-    return true;
 }
 
 void XClient::click(QPoint onScreen) {

@@ -7,6 +7,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct _XDisplay;
@@ -45,6 +46,13 @@ public:
     bool waitForFocus(WindowId window, Clock::time_point deadline);
 
     QSize screenSize() const;
+    // The top-level windows as the user sees them, bottom first: each frame of the window manager
+    // stands for the client in it (the window with WM_STATE), and without a window manager each
+    // child of the root stands for itself.
+    std::vector<WindowId> topLevels() const;
+    bool exists(WindowId window) const;
+    // Mapped, and so are all its ancestors.
+    bool isViewable(WindowId window) const;
     std::string caption(WindowId window) const;
     // The window's client area on the screen.
     QRect clientArea(WindowId window) const;
@@ -55,12 +63,28 @@ public:
     WindowId transientFor(WindowId window) const;
     // The window manager's _NET_CLIENT_LIST_STACKING, bottom first.
     std::vector<WindowId> stacking() const;
+    // The window a window manager names on the root to say it runs; noWindow before that.
+    WindowId windowManagerCheck() const;
+    // The 32-bit values of a property of any type (_MOTIF_WM_HINTS, _NET_WM_ICON); none when the
+    // window lacks it.
+    std::vector<unsigned long> property(WindowId window, const char* name) const;
+    // The smallest and the largest size WM_NORMAL_HINTS allow, where they set one.
+    struct SizeLimits {
+        std::optional<QSize> minimum;
+        std::optional<QSize> maximum;
+    };
+    std::optional<SizeLimits> sizeLimits(WindowId window) const;
+    // WM_CLASS: the instance name and the class name.
+    std::optional<std::pair<std::string, std::string>> windowClass(WindowId window) const;
     // The pixels of the window's client area.
     std::string grab(WindowId window) const;
 
     // Presses and releases a chord of key names joined by '+' ("Return", "Shift_L+Tab") and
     // returns once the server has sent them on; false if a name is no key.
     bool tapKeys(const std::string& chord);
+    // Presses and releases the key of a printable ASCII character, with Shift where the keyboard
+    // needs it; false if no key gives it.
+    bool typeCharacter(char character);
     // A click and a drag of the first button, each given time to take effect.
     void click(QPoint onScreen);
     void drag(QPoint from, QPoint to);
@@ -70,6 +94,9 @@ public:
 private:
     template <typename Match> bool waitForEvent(Match match, Clock::time_point deadline);
     void watch(WindowId window);
+    void tapCodes(const std::vector<unsigned char>& codes);
+    WindowId clientIn(WindowId window) const;
+    std::vector<WindowId> children(WindowId window) const;
     std::vector<unsigned long> property(WindowId window, const char* name,
                                         unsigned long type) const;
     unsigned long atom(const char* name) const;

@@ -15,8 +15,7 @@
 namespace {
 std::string pictureName(const IconImage& image) {
     const std::string side = std::to_string(image.colours.width());
-    return "zarvo_" + side + 'x' + side + '_' + std::to_string(1 << image.bitsPerPixel) +
-           "colours";
+    return "zarvo_" + side + 'x' + side + '_' + std::to_string(1 << image.bitsPerPixel) + "colours";
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "ui/platform/SessionBus.h"
 
+#include <QScreen>
 #include <QStringList>
 #include <cmath>
 #include <cstdio>
@@ -135,4 +136,18 @@ std::unique_ptr<QApplication> startApplication(int& argc, char* argv[]) {
     }
     heldMessages.clear();
     return application;
+}
+
+void refuseScreenSmallerThan(QSize smallestWindow) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize logical = screen->geometry().size();
+    if (logical.width() >= smallestWindow.width() && logical.height() >= smallestWindow.height()) {
+        return;
+    }
+    std::fprintf(stderr,
+                 "Zarvo cannot draw at a scale of %g: its screen would be %d x %d pixels, smaller "
+                 "than its smallest window (%d x %d)\n",
+                 screen->devicePixelRatio(), logical.width(), logical.height(),
+                 smallestWindow.width(), smallestWindow.height());
+    std::_Exit(1);
 }

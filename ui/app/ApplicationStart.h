@@ -7,3 +7,7 @@
 // would abort with advice about reinstalling; instead this prints one line naming the display
 // and ends the program with exit status 1. `argc` and `argv` must outlive the application.
 std::unique_ptr<QApplication> startApplication(int& argc, char* argv[]);
+
+// Ends the program with one line on standard error and exit status 1 where the screen, at the
+// scale it is drawn at, is smaller than `smallestWindow`: no window could be used there.
+void refuseScreenSmallerThan(QSize smallestWindow);

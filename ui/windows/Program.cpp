@@ -42,6 +42,10 @@ void Program::start() {
     Title.load().show();
 }
 
+QSize Program::smallestWindowSize() {
+    return QuitDialog::clientSize();
+}
+
 // Each window is connected as it is loaded, before its Load event runs; the About dialog
 // asks for nothing.
 

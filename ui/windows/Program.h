@@ -2,6 +2,7 @@
 
 #include "ui/lifecycle/WindowSlot.h"
 
+#include <QSize>
 #include <chrono>
 #include <functional>
 
@@ -27,6 +28,9 @@ public:
 
     // Program start: the splash window is loaded and shown.
     void start();
+
+    // No screen smaller than this in either direction can show any of the windows whole.
+    static QSize smallestWindowSize();
 
     WindowSlot<SplashWindow> Title;
     WindowSlot<TableWindow> zarvo1;

@@ -7,9 +7,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+QSize QuitDialog::clientSize() {
+    return twipsRect(0, 0, 3015, 1455).size();
+}
+
 QuitDialog::QuitDialog()
-    : ProgramWindow("quit", QStringLiteral("Quit?"), twipsRect(0, 0, 3015, 1455).size(),
-                    Qt::Dialog) {
+    : ProgramWindow("quit", QStringLiteral("Quit?"), clientSize(), Qt::Dialog) {
     // The spaces and the label's width make the question wrap after "you".
     auto* label1 =
         makeLabel(this, "Label1", QStringLiteral("  Are you sure you          want to quit?"),

@@ -9,6 +9,9 @@ class QuitDialog final : public ProgramWindow {
 public:
     QuitDialog();
 
+    // The client size: the smallest of the program's windows.
+    static QSize clientSize();
+
 signals:
     // Yes was pressed.
     void programEndRequested();
