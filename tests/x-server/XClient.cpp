@@ -346,20 +346,29 @@ bool XClient::tapKeys(const std::string& chord) {
     return true;
 }
 
-// A printable ASCII character is its own keysym; the keyboard may have it only with Shift.
+// A printable ASCII character is its own keysym; the keyboard may have it only with Shift. The
+// first key that types it is taken: the main block comes before the extra keys (a keypad's
+// parenleft), which some clients, Wine among them, do not read as the character.
 bool XClient::typeCharacter(char character) {
-    const auto symbol = static_cast<KeySym>(static_cast<unsigned char>(character));
-    const KeyCode code =
-        character >= ' ' && character <= '~' ? XKeysymToKeycode(m_display, symbol) : KeyCode{0};
-    if (code == 0) {
+    if (character < ' ' || character > '~') {
         return false;
     }
-    if (XkbKeycodeToKeysym(m_display, code, 0, 0) == symbol) {
-        tapCodes({code});
-    } else {
-        tapCodes({XKeysymToKeycode(m_display, XK_Shift_L), code});
+    const auto symbol = static_cast<KeySym>(static_cast<unsigned char>(character));
+    int first = 0;
+    int last = 0;
+    XDisplayKeycodes(m_display, &first, &last);
+    for (int code = first; code <= last; ++code) {
+        const auto key = static_cast<KeyCode>(code);
+        if (XkbKeycodeToKeysym(m_display, key, 0, 0) == symbol) {
+            tapCodes({key});
+            return true;
+        }
+        if (XkbKeycodeToKeysym(m_display, key, 0, 1) == symbol) {
+            tapCodes({XKeysymToKeycode(m_display, XK_Shift_L), key});
+            return true;
+        }
     }
-    return true;
+    return false;
 }
 
 void XClient::tapCodes(const std::vector<unsigned char>& codes) {

@@ -348,7 +348,7 @@ TEST_F(XProbeTest, TypesTextWithShiftWhereTheKeyboardNeedsIt) {
     XSelectInput(m_display, table, KeyPressMask);
     XSetInputFocus(m_display, table, RevertToParent, CurrentTime);
     XSync(m_display, False);
-    const std::string text = "You win $20, Don't Pass!";
+    const std::string text = "You win $20, Don't Pass! :-(";
     ASSERT_EQ(probe({"type", text}).status, 0);
     std::string typed;
     for (XEvent event{}; typed.size() < text.size() && nextEvent(table, KeyPressMask, event);) {
