@@ -69,11 +69,19 @@ ls -l "$build"/zarvo.exe "$build"/zarvo-*.exe "$build"/zarvo-*.zip
 
 [ "$run_tests" = yes ] || exit 0
 
+# Wine keeps menus, icons and settings in the home folder; under test it gets one in the build
+# tree, so the real one is never written.
+rm -rf "$PWD/${build:?}/home"
+mkdir -p "$PWD/$build/home"
+export HOME=$PWD/$build/home
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
+
 # Fresh Wine prefixes for every run, one for the core suite and one for the desktop checks,
 # which stop their wineserver when done; each takes about ten seconds to make.
 make_wine_prefix() {
     rm -rf "$1"
-    WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" /usr/lib/wine/wine64 wineboot -i
+    WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" \
+        /usr/lib/wine/wine64 wineboot -i
     WINEPREFIX=$1 /usr/lib/wine/wineserver64 -w
 }
 echo "Making the Wine prefixes"

@@ -322,8 +322,9 @@ private slots:
                  "the bus given up was not said");
     }
 
-    // Without a session bus none is started for the program: libdbus's own would outlive it,
-    // and would write its address under HOME.
+    // Without a session bus none is started for the program: where dbus-launch is installed, as
+    // on most desktops, libdbus would start one that outlives the program and writes its
+    // address under HOME.
     void noSessionBusStartsNone() {
         QTemporaryDir home;
         QTemporaryDir runtimeDir;

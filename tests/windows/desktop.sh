@@ -7,8 +7,9 @@
 #   prefix in the build tree and name the native probe).
 
 export WINEDEBUG=-all
-# No Mono or Gecko: the prefix is made offline and the game needs neither.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko: the prefix is made offline and the game needs neither. No menu builder:
+# it would write the installer's Start-menu entries and icons into the real home folder.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # shellcheck disable=SC2034 # used by the scripts that source this one
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
