@@ -87,4 +87,12 @@ make_wine_prefix() {
 echo "Making the Wine prefixes"
 make_wine_prefix "$PWD/$build/wine-desktop"
 make_wine_prefix "$PWD/$build/wine-core"
-WINEPREFIX=$PWD/$build/wine-core WINEDEBUG=-all ctest --test-dir "$build" -j "$jobs" --output-on-failure
+# The core tests each start Wine in the one prefix. Its wineserver is kept running throughout:
+# otherwise it exits between tests, and a test that starts just then fails at once, unheard.
+# Wine's own services start with it here, away from the output ctest reads, which they would
+# hold open.
+export WINEPREFIX=$PWD/$build/wine-core
+/usr/lib/wine/wineserver64 -p
+trap '/usr/lib/wine/wineserver64 -k 2>/dev/null || true' EXIT
+WINEDEBUG=-all /usr/lib/wine/wine64 wineboot >/dev/null 2>&1
+WINEDEBUG=-all ctest --test-dir "$build" -j "$jobs" --output-on-failure
