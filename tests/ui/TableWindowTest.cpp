@@ -260,20 +260,27 @@ private slots:
         QCOMPARE(program.end.calls, 1);
     }
 
-    // The bet box has no length limit: a pasted text far beyond the toolkit's 32767 characters
-    // lands whole and is read as the huge bet it is.
-    void longPasteLandsWhole() {
+    // A paste far beyond the toolkit's own 32767 characters lands whole up to the box's limit,
+    // and a paste of megabytes is cut there, so the box stays light; either is read as the
+    // huge bet it is.
+    void longPasteIsReadAsAHugeBet_data() {
+        QTest::addColumn<int>("pasted");
+        QTest::newRow("beyond the toolkit's limit") << TableWindow::betBoxLength;
+        QTest::newRow("ten megabytes") << 10'000'000;
+    }
+    void longPasteIsReadAsAHugeBet() {
+        QFETCH(int, pasted);
         TestProgram program;
         TableDriver table(program.openTable());
-        const QString pasted(100000, u'9');
-        QGuiApplication::clipboard()->setText(pasted);
+        QGuiApplication::clipboard()->setText(QString(pasted, u'9'));
         table.enterBet(QString());
         pressKey(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(table.betText().size(), pasted.size());
+        QCOMPARE(table.betText(), QString(std::min(pasted, TableWindow::betBoxLength), u'9'));
 
         table.chooseSide("passbut");
         table.rollDice();
         QCOMPARE(table.message(), QString::fromUtf8(message::notEnoughMoney));
+        QCOMPARE(table.betText(), QStringLiteral("0"));
         QCOMPARE(program.dice.draws, 0);
     }
 };

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <limits>
 
 namespace {
 
@@ -65,8 +64,10 @@ TableWindow::TableWindow(RandomSource& random)
     target2 = new ImageBox(this, "target2", twipsRect(1080, 600, 495, 495), noDie());
     makeLabel(this, "betlbl", QStringLiteral(" Enter Bet"), twipsRect(2040, 720, 735, 255));
     bet = makeTextBox(this, "bet", QStringLiteral("0"), twipsRect(2880, 720, 1455, 285));
-    // The bet box takes any text, however long: the toolkit would stop it at 32767 characters.
-    bet->setMaxLength(std::numeric_limits<int>::max());
+    // The toolkit would stop the bet box at 32767 characters, and a box of megabytes lays its
+    // text out again at every blink of the cursor, taking a core and hundreds of megabytes.
+    // Far above any bet the check could let pass, this keeps a paste of any size harmless.
+    bet->setMaxLength(betBoxLength);
 
     auto* passfram = makeFrame(this, "passfram", QStringLiteral("Pass or Don't Pass"),
                                twipsRect(2040, 1200, 2295, 1095));

@@ -19,6 +19,9 @@ class TableWindow final : public ProgramWindow, public TableControls {
     Q_OBJECT
 
 public:
+    // The most characters the bet box holds; the rest of a longer paste is dropped.
+    static constexpr int betBoxLength = 100'000;
+
     explicit TableWindow(RandomSource& random);
 
     void loadEvent() override;
