@@ -4,7 +4,7 @@
 # Xvfb picks a free display itself and writes its number to a pipe (-displayfd), so servers that
 # start at the same moment never race for a display number; a cookie of its own keeps out any
 # client that reaches this display by mistake. No reset when the last client leaves: the next
-# test would find the server mid-way.
+# test would find the server mid-way. The command gets a runtime folder of its own as well.
 set -euo pipefail
 if [ $# -eq 0 ]; then
     echo "usage: run-on-xvfb.sh COMMAND [ARGUMENT]..." >&2
@@ -44,6 +44,10 @@ if [ -z "$display" ]; then
     exit 1
 fi
 export DISPLAY=:$display
+# A runtime folder of its own: the desktop services the command starts (the accessibility bus,
+# dconf) keep their sockets and caches there, not in the user's home folder.
+export XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # In the background, so a TERM from the test driver is handled at once and ends the server too.
 "$@" &
