@@ -5,6 +5,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <thread>
 
 // The real program under a real window manager, watched and driven from outside, as a user
@@ -174,6 +175,35 @@ private slots:
         QVERIFY(m_zarvo.waitForFinished(5000));
         QCOMPARE(m_zarvo.exitStatus(), QProcess::NormalExit);
         QCOMPARE(m_zarvo.exitCode(), 0);
+    }
+
+    // Once the window manager has gone, a window shown for the first time is centred by its
+    // client area: the frames of the manager gone are no guess for a window without one.
+    void noFrameOfAManagerGone() {
+        const int managerPid = qEnvironmentVariableIntValue("ZARVO_WINDOW_MANAGER_PID");
+        QVERIFY2(managerPid > 0, "ZARVO_WINDOW_MANAGER_PID names no window manager");
+        m_zarvo.start(QStringLiteral(ZARVO_EXECUTABLE));
+        QVERIFY(m_zarvo.waitForStarted());
+        waitForWindow("Title");
+        m_table = waitForWindow("zarvo1");
+        QVERIFY(m_table != XClient::noWindow);
+        const WindowId about = showDialogOver("aboutcom", "about");
+        clickButton(about, "about", "Command1");
+        QVERIFY(waitUntilGone(about));
+
+        QCOMPARE(::kill(managerPid, SIGTERM), 0);
+        // The X server takes the windows out of the frames of a manager that has gone.
+        const auto deadline = Clock::now() + windowTimeout;
+        while (m_x.outerFrame(m_table) != m_x.clientArea(m_table) && Clock::now() < deadline) {
+            std::this_thread::sleep_for(50ms);
+        }
+        QCOMPARE(m_x.outerFrame(m_table), m_x.clientArea(m_table));
+
+        const WindowId quit = showDialogOver("closecom", "quit");
+        QVERIFY(quit != XClient::noWindow);
+        verifyCentred("quit without a window manager", quit);
+        clickButton(quit, "quit", "yescom");
+        QVERIFY(m_zarvo.waitForFinished(5000));
     }
 };
 

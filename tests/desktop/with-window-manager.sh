@@ -60,4 +60,5 @@ for _ in $(seq 200); do
 done
 ready || { echo "with-window-manager.sh: $manager did not start" >&2; exit 1; }
 
-"$@"
+# A check may end the window manager to see what the program does without it.
+ZARVO_WINDOW_MANAGER_PID=$manager_pid "$@"

@@ -56,7 +56,24 @@ xcb_window_t rootOf(xcb_connection_t* connection) {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
+// The window manager running now, by the check window it names on the root window and on
+// itself; none where no manager runs, also where one has died and left its name behind.
+xcb_window_t runningManager(xcb_connection_t* connection) {
+    const xcb_atom_t check = atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const std::vector<uint32_t> named =
+        property(connection, rootOf(connection), check, XCB_ATOM_WINDOW);
+    if (named.size() != 1) {
+        return XCB_WINDOW_NONE;
+    }
+    const std::vector<uint32_t> itself = property(connection, named[0], check, XCB_ATOM_WINDOW);
+    return itself.size() == 1 && itself[0] == named[0] ? xcb_window_t{named[0]}
+                                                       : xcb_window_t{XCB_WINDOW_NONE};
+}
+
 bool managerAnswersFrameRequests(xcb_connection_t* connection) {
+    if (runningManager(connection) == XCB_WINDOW_NONE) {
+        return false;
+    }
     const std::vector<uint32_t> supported =
         property(connection, rootOf(connection), atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
     const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
@@ -100,12 +117,21 @@ std::optional<QMargins> askManagerForFrame(xcb_connection_t* connection, const Q
     return std::nullopt;
 }
 
-// The kind of a window is what decides its frame: its flags.
+// The frames are those of the manager that drew them: another manager, or none, draws others.
 QHash<int, QMargins>& framesByKind() {
     static QHash<int, QMargins> frames;
+    static xcb_window_t framesManager = XCB_WINDOW_NONE;
+    xcb_connection_t* connection = x11Connection();
+    const xcb_window_t manager =
+        connection != nullptr ? runningManager(connection) : xcb_window_t{XCB_WINDOW_NONE};
+    if (manager != framesManager) {
+        frames.clear();
+        framesManager = manager;
+    }
     return frames;
 }
 
+// The kind of a window is what decides its frame: its flags.
 int kindOf(const QWidget* window) {
     return static_cast<int>(window->windowFlags());
 }
