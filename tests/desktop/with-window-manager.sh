@@ -26,10 +26,11 @@ trap finish EXIT
 
 # Xfwm4 reads its settings through D-Bus and does not start without a session bus; Mutter would
 # otherwise join the session of the desktop the tests run on. Each gets a bus of its own, which the
-# command stays off, so the command runs on the same terms under every manager.
+# command stays off, so the command runs on the same terms under every manager. The services the
+# bus starts for them (xfwm4's settings store) share their home.
 start_session_bus() {
     local printed
-    printed=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+    printed=$(HOME=$home dbus-daemon --session --fork --print-address=1 --print-pid=1)
     bus_address=$(sed -n 1p <<<"$printed")
     bus_pid=$(sed -n 2p <<<"$printed")
 }
