@@ -110,7 +110,7 @@ void dropUnusableScale() {
         return;
     }
     std::fprintf(stderr,
-                 "Zarvo: QT_SCALE_FACTOR \"%s\" is not a scale of %g or more; drawing at scale 1\n",
+                 "zarvo: QT_SCALE_FACTOR \"%s\" is not a scale of %g or more; drawing at scale 1\n",
                  setting.constData(), smallestScale);
     qunsetenv("QT_SCALE_FACTOR");
 }

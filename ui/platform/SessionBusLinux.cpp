@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -137,7 +139,7 @@ void avoidSilentSessionBus() {
             return;
         }
     }
-    std::fprintf(stderr, "Zarvo: the session bus (%s) does not answer; accessibility is off\n",
+    std::fprintf(stderr, "zarvo: the session bus (%s) does not answer; accessibility is off\n",
                  address.constData());
     qputenv("DBUS_SESSION_BUS_ADDRESS", refusedAddress);
 }
