@@ -62,12 +62,15 @@ QStringList platformsTried() {
     return platforms;
 }
 
-[[noreturn]] void reportNoDisplay(const QString& what) {
-    const QString line =
-        QStringLiteral("Zarvo could not open a graphical display: ") + what + QLatin1Char('\n');
-    std::fputs(line.toLocal8Bit().constData(), stderr);
-    // Nothing of the program has run yet, so there is nothing to tidy up.
+// Says in one line why the program cannot run, and ends it with exit status 1.
+[[noreturn]] void refuseToStart(const QString& why) {
+    std::fputs((why + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    // Nothing of the game has run yet, so there is nothing to tidy up.
     std::_Exit(1);
+}
+
+[[noreturn]] void reportNoDisplay(const QString& what) {
+    refuseToStart(QStringLiteral("Zarvo could not open a graphical display: ") + what);
 }
 
 [[noreturn]] void reportUnopenedDisplay() {
@@ -144,10 +147,9 @@ void refuseScreenSmallerThan(QSize smallestWindow) {
     if (logical.width() >= smallestWindow.width() && logical.height() >= smallestWindow.height()) {
         return;
     }
-    std::fprintf(stderr,
-                 "Zarvo cannot draw at a scale of %g: its screen would be %d x %d pixels, smaller "
-                 "than its smallest window (%d x %d)\n",
-                 screen->devicePixelRatio(), logical.width(), logical.height(),
-                 smallestWindow.width(), smallestWindow.height());
-    std::_Exit(1);
+    refuseToStart(QString::asprintf(
+        "Zarvo cannot draw at a scale of %g: its screen would be %d x %d pixels, smaller than its "
+        "smallest window (%d x %d)",
+        screen->devicePixelRatio(), logical.width(), logical.height(), smallestWindow.width(),
+        smallestWindow.height()));
 }
