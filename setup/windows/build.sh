@@ -95,4 +95,7 @@ export WINEPREFIX=$PWD/$build/wine-core
 /usr/lib/wine/wineserver64 -p
 trap '/usr/lib/wine/wineserver64 -k 2>/dev/null || true' EXIT
 WINEDEBUG=-all /usr/lib/wine/wine64 wineboot >/dev/null 2>&1
-WINEDEBUG=-all ctest --test-dir "$build" -j "$jobs" --output-on-failure
+# Now and then, with many tests starting Wine at once, one ends at once without a word, on a
+# different test each time (about one full-core run in seven); until its cause is found, a test
+# that fails is run again, so a real fault still fails three times over.
+WINEDEBUG=-all ctest --test-dir "$build" -j "$jobs" --output-on-failure --repeat until-pass:3
