@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 
@@ -282,6 +283,42 @@ private slots:
         QCOMPARE(table.message(), QString::fromUtf8(message::notEnoughMoney));
         QCOMPARE(table.betText(), QStringLiteral("0"));
         QCOMPARE(program.dice.draws, 0);
+    }
+
+    // Pasted characters the player cannot see would leave a box that looks like "10" and is
+    // refused as no number; each shows as a stand-in, and the bet is refused as what it shows.
+    void unseenPastedCharactersShow_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("zero-width space")
+            << QStringLiteral("1\u200B0") << QStringLiteral("1\uFFFD0");
+        QTest::newRow("right-to-left mark")
+            << QStringLiteral("\u200F10") << QStringLiteral("\uFFFD10");
+        QTest::newRow("byte-order mark")
+            << QStringLiteral("10\uFEFF") << QStringLiteral("10\uFFFD");
+        QTest::newRow("no-break space") << QStringLiteral("10\u00A0") << QStringLiteral("10\uFFFD");
+        QTest::newRow("line break") << QStringLiteral("1\n0") << QStringLiteral("1\u240A0");
+        QTest::newRow("tab") << QStringLiteral("1\t0") << QStringLiteral("1\u24090");
+        QTest::newRow("NUL") << QString(QStringLiteral("1_0")).replace(u'_', QChar(0))
+                             << QStringLiteral("1\u24000");
+        QTest::newRow("tag outside the basic plane")
+            << QStringLiteral("1\U000E00410") << QStringLiteral("1\uFFFD0");
+    }
+    void unseenPastedCharactersShow() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        TestProgram program;
+        TableDriver table(program.openTable());
+        QGuiApplication::clipboard()->setText(pasted);
+        table.enterBet(QString());
+        pressKey(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(table.betText(), shown);
+        QCOMPARE(control<QLineEdit>(table.window(), "bet").cursorPosition(), shown.size());
+
+        table.chooseSide("passbut");
+        table.rollDice();
+        QCOMPARE(program.dice.draws, 0);
+        QCOMPARE(table.betText(), shown);
     }
 };
 

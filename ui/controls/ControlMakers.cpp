@@ -2,6 +2,7 @@
 
 #include "ui/controls/CaptionFrame.h"
 #include "ui/controls/OptionButton.h"
+#include "ui/controls/VisibleText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -43,5 +44,7 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, 
 }
 
 QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, QRect at) {
-    return placed(new QLineEdit(text, parent), name, at);
+    auto* box = placed(new QLineEdit(text, parent), name, at);
+    box->setValidator(new VisibleText(box));
+    return box;
 }

@@ -1,0 +1,57 @@
+#include "ui/controls/VisibleText.h"
+
+namespace {
+
+// The Control Pictures block draws the C0 controls in order from U+2400, and DEL at U+2421.
+constexpr char32_t firstControlPicture = 0x2400;
+constexpr char32_t deletePicture = 0x2421;
+constexpr char32_t replacementCharacter = 0xFFFD;
+
+bool isUnseen(char32_t c) {
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    case QChar::Separator_Space:
+        return c != U' ';
+    default:
+        return false;
+    }
+}
+
+char32_t standIn(char32_t c) {
+    if (c < 0x20) {
+        return firstControlPicture + c;
+    }
+    return c == 0x7F ? deletePicture : replacementCharacter;
+}
+
+} // namespace
+
+QValidator::State VisibleText::validate(QString& text, int& cursor) const {
+    QString shown;
+    shown.reserve(text.size());
+    int shownCursor = cursor;
+    for (qsizetype i = 0; i < text.size();) {
+        char32_t c = text[i].unicode();
+        qsizetype units = 1;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            units = 2;
+        }
+        if (isUnseen(c)) {
+            // One stand-in takes the place of both halves of a pair.
+            if (units == 2 && i < cursor) {
+                --shownCursor;
+            }
+            c = standIn(c);
+        }
+        shown.append(QChar::fromUcs4(c));
+        i += units;
+    }
+    text = shown;
+    cursor = shownCursor;
+    return Acceptable;
+}
