@@ -4,6 +4,7 @@
 #include "ui/controls/ImageBox.h"
 #include "ui/controls/Pictures.h"
 #include "ui/controls/Twips.h"
+#include "ui/platform/FreedMemory.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -151,7 +152,13 @@ std::string TableWindow::betText() const {
 }
 
 void TableWindow::setBetText(const std::string& text) {
+    // Beyond any bet a player types: only a paste gets there.
+    constexpr int longBet = 10'000;
+    const bool replacesLongBet = bet->text().size() > longBet;
     bet->setText(QString::fromStdString(text));
+    if (replacesLongBet) {
+        returnFreedMemory();
+    }
 }
 
 bool TableWindow::isPassSelected() const {
