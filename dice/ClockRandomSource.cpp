@@ -7,7 +7,10 @@ ClockRandomSource::ClockRandomSource() {
 }
 
 void ClockRandomSource::reseedFromClock() {
-    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    reseedFromReading(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+void ClockRandomSource::reseedFromReading(std::int64_t ticks) {
     const auto bits = static_cast<std::uint64_t>(ticks);
     // Both halves of the clock reading go into the seed, so tables loaded within the same
     // second, or whose readings differ only in the high bits, still get different sequences.

@@ -37,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BetText{"equal_to_bankroll", 100, "100", false},
                       BetText{"one_above", 100, "101", true},
                       BetText{"fraction_rounds_down", 100, "100.4", false},
+                      BetText{"fraction_rounds_up", 100, "100.6", true},
                       BetText{"half_rounds_to_even_below", 100, "100.5", false},
                       BetText{"half_rounds_to_even_above", 100, "101.5", true},
                       BetText{"negative", 100, "-50", false}, BetText{"letters", 100, "abc", false},

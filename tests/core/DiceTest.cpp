@@ -7,6 +7,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -50,6 +51,28 @@ TEST(ClockRandomSource, DrawsLieInTheUnitRangeAndVary) {
         seen.insert(r);
     }
     EXPECT_GT(seen.size(), 9900u);
+}
+
+std::vector<float> drawsAfterReading(std::int64_t ticks) {
+    ClockRandomSource random;
+    random.reseedFromReading(ticks);
+    std::vector<float> draws(8);
+    for (float& draw : draws) {
+        draw = random.next();
+    }
+    return draws;
+}
+
+// The whole reading seeds the dice: two readings 2^32 ticks apart (4.3 s of nanoseconds) must
+// not give the same game.
+TEST(ClockRandomSource, EveryBitOfTheReadingChangesTheDraws) {
+    constexpr std::int64_t reading = 0x0123'4567'89ab'cdefLL;
+    EXPECT_EQ(drawsAfterReading(reading), drawsAfterReading(reading));
+    for (const int bit : {0, 31, 32, 40, 62}) {
+        SCOPED_TRACE(bit);
+        EXPECT_NE(drawsAfterReading(reading),
+                  drawsAfterReading(reading ^ (std::int64_t{1} << bit)));
+    }
 }
 
 struct ValueFaces {

@@ -1,6 +1,7 @@
 #include "ModalScript.h"
 #include "TableDriver.h"
 #include "TestProgram.h"
+#include "ui/windows/AboutDialog.h"
 #include "ui/windows/SplashWindow.h"
 #include "ui/windows/TableWindow.h"
 
@@ -96,7 +97,11 @@ private slots:
                 QCOMPARE(loadOrder, QStringList({"reseed, splash showing, money ''",
                                                  "splash hidden, table at 245,260, money ''"}));
                 QCOMPARE(TableDriver(*table).bankroll(), QStringLiteral("100"));
-                QVERIFY(!program.windows.Title.window()->isVisible());
+                SplashWindow* splash = program.windows.Title.window();
+                QVERIFY(!splash->isVisible());
+                // Hidden for good, the splash gives its native window back and keeps its timer.
+                QTRY_VERIFY(splash->windowHandle() == nullptr);
+                QVERIFY(control<QTimer>(*splash, "Timer1").isActive());
                 stopAllWindows();
             });
         QVERIFY(script.finish());
@@ -132,6 +137,26 @@ private slots:
                 stopAllWindows();
             });
         QVERIFY(script.finish());
+    }
+
+    // A window destroyed while it shows modal ends its modal loop, as hiding it does: the
+    // caller's code after the show runs.
+    void modalShowReturnsWhenItsWindowIsDestroyed() {
+        TestProgram program(std::chrono::hours(1));
+        ProgramWindow& about = program.load(QStringLiteral("about"));
+        bool returned = false;
+        QTimer::singleShot(0, &about, [&about] { delete &about; });
+        // A loop left running would never give the test back: it is ended from outside.
+        QTimer::singleShot(5000, [&returned] {
+            if (!returned) {
+                QTest::qFail("the modal loop outlived its window", __FILE__, __LINE__);
+                QCoreApplication::exit(1);
+            }
+        });
+        program.windows.about.showModal();
+        returned = true;
+        QVERIFY(program.windows.about.window() == nullptr);
+        QVERIFY(!anyWindowShows());
     }
 
     // Ticks that fall due while the table is open are dropped: no second table, no splash.

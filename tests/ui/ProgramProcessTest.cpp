@@ -189,6 +189,11 @@ private slots:
         QTest::newRow("a platform list naming none")
             << QStringList() << QStringList{"-DISPLAY", "-WAYLAND_DISPLAY", "QT_QPA_PLATFORM=;;"}
             << "exits" << 1 << noDisplay + "QT_QPA_PLATFORM \";;\" names no platform";
+        QTest::newRow("platforms with options")
+            << QStringList()
+            << QStringList{"-DISPLAY", "-WAYLAND_DISPLAY", "QT_QPA_PLATFORM=nosuch:x=1;xcb:y=2"}
+            << "exits" << 1
+            << noDisplay + "the platform \"nosuch\", nor an X display (DISPLAY is not set)";
         QTest::newRow("a platform without a screen")
             << QStringList()
             << QStringList{"-DISPLAY", "-WAYLAND_DISPLAY", "QT_QPA_PLATFORM=linuxfb:fb=/dev/null"}
@@ -264,6 +269,22 @@ private slots:
                 QCOMPARE(output.count('\n'), 1);
             }
         }
+    }
+
+    // What the toolkit says while it starts is held until the display has opened, then said.
+    void toolkitWarningsAtStartAreShown() {
+        Zarvo zarvo(environmentWith({"-DISPLAY", "-WAYLAND_DISPLAY", "QT_QPA_PLATFORM=offscreen",
+                                     "QT_SCALE_FACTOR_ROUNDING_POLICY=Bogus"}));
+        QProcess& process = zarvo.process();
+        const QByteArray warning = "Unknown scale factor rounding policy: Bogus";
+        QByteArray error;
+        const auto deadline = Clock::now() + windowTimeout;
+        while (!error.contains(warning) && process.state() != QProcess::NotRunning &&
+               Clock::now() < deadline) {
+            process.waitForReadyRead(100);
+            error += process.readAllStandardError();
+        }
+        QVERIFY2(error.contains(warning), error.constData());
     }
 
     // An answer that cannot be written is an error, not a silent success.
