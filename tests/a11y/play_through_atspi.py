@@ -247,6 +247,26 @@ def play(pid):
     print(f"the game settled: {outcome!r}, bankroll {bankroll.name}")
 
 
+def play_to_yes(command, environment, play_life):
+    """Starts the program, plays it with play_life(program) and expects Yes to end it with
+    status 0. Prints PASS or what failed; returns the script's exit status."""
+    environment = dict(environment, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    program = subprocess.Popen(command, env=environment)
+    try:
+        play_life(program)
+        status = program.wait(timeout=WAIT_SECONDS)
+        check(status == 0, f"Yes ended the program with status {status}, not 0")
+    except (Failure, subprocess.SubprocessError, ValueError) as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        return 1
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait(timeout=WAIT_SECONDS)
+    print("PASS")
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("program", help="the zarvo executable")

@@ -145,25 +145,11 @@ def main():
     arguments = parser.parse_args()
     on_x = arguments.platform == "xcb"
 
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       QT_QPA_PLATFORM=arguments.platform)
+    environment = dict(os.environ, QT_QPA_PLATFORM=arguments.platform)
     if not on_x:
         environment.pop("DISPLAY", None)
-    program = subprocess.Popen([arguments.program], env=environment)
-    try:
-        play_life(program.pid, on_x)
-        status = program.wait(timeout=atspi.WAIT_SECONDS)
-        atspi.check(status == 0, f"Yes ended the program with status {status}, not 0")
-    except (atspi.Failure, subprocess.SubprocessError, ValueError) as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        return 1
-    finally:
-        if program.poll() is None:
-            program.kill()
-            program.wait(timeout=atspi.WAIT_SECONDS)
-    print("PASS")
-    return 0
-
+    return atspi.play_to_yes([arguments.program], environment,
+                             lambda program: play_life(program.pid, on_x))
 
 if __name__ == "__main__":
     sys.exit(main())

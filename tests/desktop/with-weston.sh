@@ -3,6 +3,9 @@
 # WAYLAND_DISPLAY names the compositor's socket.
 #   with-weston.sh COMMAND [ARGUMENT]...
 #       headless, with no X display
+#   run-on-xvfb.sh with-weston.sh --nested COMMAND [ARGUMENT]...
+#       nested in the X server named by DISPLAY, which gives it a seat: keys and clicks sent
+#       to that X server reach the compositor's own clients. DISPLAY keeps naming that server.
 #   run-on-xvfb.sh with-weston.sh --xwayland COMMAND [ARGUMENT]...
 #       nested in the X server named by DISPLAY, which gives it a seat to take input on, with
 #       XWayland: DISPLAY then names XWayland's display. Headless, XWayland dies at the first
@@ -10,12 +13,12 @@
 set -euo pipefail
 
 mode=headless
-if [ "${1:-}" = --xwayland ]; then
-    mode=xwayland
-    shift
-fi
-if [ $# -eq 0 ] || { [ "$mode" = xwayland ] && [ -z "${DISPLAY:-}" ]; }; then
-    echo "usage: with-weston.sh [--xwayland] COMMAND [ARGUMENT]... (--xwayland needs DISPLAY)" >&2
+case "${1:-}" in
+--nested | --xwayland) mode=${1#--} && shift ;;
+esac
+if [ $# -eq 0 ] || { [ "$mode" != headless ] && [ -z "${DISPLAY:-}" ]; }; then
+    echo "usage: with-weston.sh [--nested|--xwayland] COMMAND [ARGUMENT]..." \
+        "(--nested and --xwayland need DISPLAY)" >&2
     exit 2
 fi
 
@@ -39,7 +42,8 @@ else
     # No panel: the whole output is the desktop, as on the headless compositor. Pixman draws
     # the output: GL there would be software GL, slow on a machine busy with other tests.
     printf '[shell]\npanel-position=none\n' >"$runtime/weston.ini"
-    options+=(--backend=x11-backend.so --use-pixman --xwayland --config="$runtime/weston.ini")
+    options+=(--backend=x11-backend.so --use-pixman --config="$runtime/weston.ini")
+    [ "$mode" = nested ] || options+=(--xwayland)
 fi
 weston "${options[@]}" >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
@@ -51,7 +55,7 @@ xwayland_display() {
 }
 ready() {
     [ -S "$runtime/zarvo-test" ] || return 1
-    [ "$mode" = headless ] || [ -n "$(xwayland_display)" ]
+    [ "$mode" != xwayland ] || [ -n "$(xwayland_display)" ]
 }
 for _ in $(seq 200); do
     ready && break
@@ -64,6 +68,6 @@ if ! ready; then
     exit 1
 fi
 export WAYLAND_DISPLAY=zarvo-test
-[ "$mode" = headless ] || DISPLAY=$(xwayland_display)
+[ "$mode" != xwayland ] || DISPLAY=$(xwayland_display)
 
 "$@"

@@ -69,6 +69,7 @@ void ProgramWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ProgramWindow::showEvent(QShowEvent* event) {
+    keepWindowStates(this);
     // The windows of the dialog kind, the splash among them, have no taskbar button.
     if (!event->spontaneous() && windowType() == Qt::Dialog) {
         keepOffTaskbar(this);

@@ -29,3 +29,7 @@ void putBackWhereHidden(QWidget* window);
 // manager drops these wishes when the window is hidden. On X a window owned by none also calls
 // itself a normal window, as one window manager ignores the wish of a dialog nobody owns.
 void keepOffTaskbar(QWidget* window);
+
+// The window keeps to the states its flags give it where the window system offers others: on
+// Wayland a maximized or full-screen state is undone at once. Needed before every show.
+void keepWindowStates(QWidget* window);

@@ -1,4 +1,5 @@
 #include "ui/platform/WindowManager.h"
+#include "ui/platform/WindowStatesWayland.h"
 
 #include <QApplication>
 #include <QHash>
@@ -219,4 +220,10 @@ void keepOffTaskbar(QWidget* window) {
                             atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &normal);
     }
     xcb_flush(connection);
+}
+
+void keepWindowStates(QWidget* window) {
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        keepWaylandWindowStates(window);
+    }
 }

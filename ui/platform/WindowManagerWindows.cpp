@@ -38,3 +38,5 @@ void keepOffTaskbar(QWidget* window) {
         handle->setTransientParent(hiddenOwner);
     }
 }
+
+void keepWindowStates(QWidget*) {}

@@ -1,0 +1,91 @@
+#include "ui/platform/WindowStatesWayland.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QList>
+#include <QMetaObject>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+// On Wayland the compositor may put a window in the maximized or full-screen state by a key of
+// its own (Weston: Super+Shift+M, Super+Shift+F) or because the toolkit's caption bar asked it
+// to (the maximize button Qt draws there, which it draws whatever the window's flags say).
+// A maximized window must then take exactly the size the compositor gives, or the compositor
+// ends its connection for a protocol error; Qt, holding the window to its fixed size, does not.
+// So while Qt applies what the compositor asked, the window may take any size; once it has,
+// a maximized or full-screen state is undone at once, and the compositor gives the window back
+// its own size.
+
+namespace {
+
+constexpr Qt::WindowStates statesRefused = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// Qt's Wayland side of a window is a QObject of this class, which applies each of the
+// compositor's requests in a queued call of its own.
+constexpr char waylandWindowClass[] = "QtWaylandClient::QWaylandWindow";
+
+class StateKeeper : public QObject {
+public:
+    void keep(QWidget* window) {
+        if (m_windows.contains(window)) {
+            return;
+        }
+        m_windows.append(window);
+        window->winId();
+        connect(window->windowHandle(), &QWindow::windowStateChanged, window,
+                [window](Qt::WindowState state) { undoRefusedStates(window, state); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Applying a request where none waits does nothing, so any queued call will do.
+        if (event->type() == QEvent::MetaCall && watched->inherits(waylandWindowClass)) {
+            applyCompositorRequest(watched);
+        }
+        return false;
+    }
+
+private:
+    void applyCompositorRequest(QObject* platformWindow) {
+        m_windows.removeAll(nullptr);
+        for (QWidget* window : std::as_const(m_windows)) {
+            if (QWindow* handle = window->windowHandle()) {
+                handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+            }
+        }
+        QMetaObject::invokeMethod(platformWindow, "applyConfigure", Qt::DirectConnection);
+        // A window is held to its size again only once it is back at it: while maximized,
+        // the compositor checks the size of every frame it shows.
+        for (QWidget* window : std::as_const(m_windows)) {
+            QWindow* handle = window->windowHandle();
+            if (handle != nullptr && (handle->windowStates() & statesRefused) == 0 &&
+                window->size() == window->maximumSize()) {
+                handle->setMaximumSize(window->maximumSize());
+            }
+        }
+    }
+
+    static void undoRefusedStates(QWidget* window, Qt::WindowState state) {
+        if ((state & statesRefused) == 0) {
+            return;
+        }
+        // Asked once the compositor's request is wholly applied, not from inside it.
+        QMetaObject::invokeMethod(
+            window, [window] { window->setWindowState(window->windowState() & ~statesRefused); },
+            Qt::QueuedConnection);
+    }
+
+    QList<QPointer<QWidget>> m_windows;
+};
+
+} // namespace
+
+void keepWaylandWindowStates(QWidget* window) {
+    static auto* keeper = [] {
+        auto* made = new StateKeeper;
+        made->setParent(qApp);
+        qApp->installEventFilter(made);
+        return made;
+    }();
+    keeper->keep(window);
+}
