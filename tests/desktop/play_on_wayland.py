@@ -16,7 +16,6 @@ as natively, so it is not held against the program.
 
 import argparse
 import os
-import subprocess
 import sys
 import time
 
