@@ -1,11 +1,11 @@
 #include "ui/controls/ControlMakers.h"
 
 #include "ui/controls/CaptionFrame.h"
+#include "ui/controls/CommandButton.h"
 #include "ui/controls/OptionButton.h"
+#include "ui/controls/TextBox.h"
 
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -27,7 +27,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRe
 
 QPushButton* makeCommandButton(QWidget* parent, const char* name, const QString& caption,
                                QRect at) {
-    auto* button = placed(new QPushButton(caption, parent), name, at);
+    auto* button = placed(new CommandButton(caption, parent), name, at);
     // Enter presses the focused button, as Space does.
     button->setAutoDefault(true);
     return button;
@@ -43,5 +43,5 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, 
 }
 
 QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, QRect at) {
-    return placed(new QLineEdit(text, parent), name, at);
+    return placed(new TextBox(text, parent), name, at);
 }
