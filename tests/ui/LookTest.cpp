@@ -41,8 +41,8 @@ private slots:
         addLookRows({QStringLiteral("zarvo1"), QStringLiteral("about")});
     }
 
-    // The top border line runs through the caption's text, interrupted by it, and everything
-    // inside the frame lies below the line.
+    // The top border line runs through the caption's text, interrupted by it with room on
+    // either side, and everything inside the frame lies below the line.
     void frameCaptionsSitOnTheBorder() {
         ShownWindow window;
         const QImage shot = window.shotWithoutLabels();
@@ -77,6 +77,33 @@ private slots:
                                     .arg(line)
                                     .arg(describe(caption))));
             QVERIFY2(line + 1 < contentsTop, qPrintable(frame->objectName()));
+
+            // The caption stands in a gap of the line with room on either side, the same on
+            // both lines of the border.
+            int gapRight = probe;
+            while (gapRight > gapStart && shot.pixel(gapRight - 1, line) != background) {
+                --gapRight;
+            }
+            const QRect text = inkBox(
+                shot, QRect(QPoint(gapStart, area.top()), QPoint(gapRight - 1, contentsTop - 1)),
+                background);
+            const int room = int(std::lround(2 * window.scale()));
+            const int left = text.left() - gapStart;
+            const int right = gapRight - 1 - text.right();
+            QVERIFY2(left >= room && right >= room && std::abs(left - right) <= 1,
+                     qPrintable(QStringLiteral("%1: %2 pixels left of the caption, %3 right")
+                                    .arg(frame->objectName())
+                                    .arg(left)
+                                    .arg(right)));
+            int lightLine = line;
+            while (shot.pixel(probe, lightLine) == shot.pixel(probe, line)) {
+                ++lightLine;
+            }
+            QVERIFY2(shot.pixel(gapStart - 1, lightLine) != background &&
+                         shot.pixel(gapStart, lightLine) == background &&
+                         shot.pixel(gapRight - 1, lightLine) == background &&
+                         shot.pixel(gapRight, lightLine) != background,
+                     qPrintable(frame->objectName() + ": the second line's gap is another"));
         }
     }
 
