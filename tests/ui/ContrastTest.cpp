@@ -16,19 +16,16 @@ namespace {
 
 constexpr double enough = 3;
 
-// The colours met from a pixel on in steps of one pixel, each with how many pixels in a row
-// have it.
-QList<std::pair<QRgb, int>> runsAlong(const QImage& shot, QPoint from, QPoint step, int count) {
-    QList<std::pair<QRgb, int>> runs;
+// The colours met in turn from a pixel on, in steps of one pixel, each once however many
+// pixels in a row have it.
+QList<QRgb> coloursAlong(const QImage& shot, QPoint from, QPoint step, int count) {
+    QList<QRgb> colours;
     for (QPoint p = from; count > 0; p += step, --count) {
-        const QRgb colour = shot.pixel(p);
-        if (!runs.isEmpty() && runs.last().first == colour) {
-            ++runs.last().second;
-        } else {
-            runs.append({colour, 1});
+        if (colours.isEmpty() || colours.last() != shot.pixel(p)) {
+            colours.append(shot.pixel(p));
         }
     }
-    return runs;
+    return colours;
 }
 
 // What a row found: every figure is logged and every shortfall kept, so that one weak control
@@ -131,18 +128,16 @@ private slots:
                 const int count = scan.side == std::string_view("top")
                                       ? frame->fontMetrics().height() * window.scale() + depth
                                       : scan.count;
-                const QList<std::pair<QRgb, int>> runs =
-                    runsAlong(shot, scan.from, scan.step, count);
-                const auto line = std::find_if(runs.begin(), runs.end(), [&](const auto& run) {
-                    return run.first != background;
-                });
+                const QList<QRgb> colours = coloursAlong(shot, scan.from, scan.step, count);
+                const auto line = std::find_if(colours.begin(), colours.end(),
+                                               [&](QRgb colour) { return colour != background; });
                 const QString where = frame->objectName() + ' ' + scan.side;
-                if (line == runs.end()) {
+                if (line == colours.end()) {
                     findings.fault(where + ": no line");
-                } else if (line + 1 == runs.end() || (line + 1)->first == background) {
+                } else if (line + 1 == colours.end() || *(line + 1) == background) {
                     findings.fault(where + ": a single line, not etched");
                 } else {
-                    weakest = std::min(weakest, contrastRatio(line->first, background));
+                    weakest = std::min(weakest, contrastRatio(*line, background));
                 }
             }
             findings.figure(frame->objectName(), weakest, enough);
