@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Shows the real zarvo.exe under Wine and moves the keyboard focus round the table with the keys,
-# then checks from the screen's pixels that each control that takes the focus shows it: from the
-# shot with the focus on it to the next, with the focus moved on and nothing else changed, at
-# least as many pixels as half the control's outline change by a contrast ratio of 3 or more;
-# and that the option circles stand out from the frame by 3:1.
+# Shows the real zarvo.exe under Wine and moves the keyboard focus round the table and the Quit
+# dialog with the keys, then checks from the screen's pixels that each control that takes the
+# focus shows it: from the shot with the focus on it to the next, with the focus moved on and
+# nothing else changed, at least as many pixels as half the control's outline change by a
+# contrast ratio of 3 or more; and that the option circles stand out from the frame by 3:1.
 # Places come from the layout table that ZARVO_LAYOUT_TABLE names.
 #   focus-under-wine.sh ZARVO_EXE
 set -euo pipefail
@@ -13,29 +13,42 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/layout-table.sh"
 exe=$1
 scratch=$(mktemp -d)
 trap 'stop_wine; rm -rf "$scratch"' EXIT
-# Where the focus is after each key, from the bet box where it starts round to it again: Tab
-# stops once in the group of option buttons, and an arrow key moves within it.
-focusable=(bet passbut dontbut roolincom aboutcom closecom bet)
-keys=(none Tab Down Tab Tab Tab Tab)
+
+# Shoots a window after each key, in shots named after the window, and writes beside the shots
+# the box of the control that has the focus in each.
+#   shoot_focus WINDOW_NAME X_WINDOW KEY:FOCUSED...
+shoot_focus() {
+    local name=$1 window=$2 shot=0 step key focused
+    shift 2
+    for step in "$@"; do
+        key=${step%%:*}
+        focused=${step#*:}
+        [ "$key" = none ] || x_probe keys "$key"
+        sleep 0.3
+        import -window "$window" "$scratch/$name-$shot.png"
+        convert "$scratch/$name-$shot.png" -depth 8 "$scratch/$name-$shot.ppm"
+        echo "$focused=$(layout_box "$name" "$focused")" >>"$scratch/$name.focus"
+        shot=$((shot + 1))
+    done
+}
 
 "$wine" "$exe" &
 game=$!
 table=$(wait_for_window "$(layout_title zarvo1)" 120)
 sleep 1
-for shot in "${!keys[@]}"; do
-    [ "${keys[$shot]}" = none ] || x_probe keys "${keys[$shot]}"
-    sleep 0.3
-    import -window "$table" "$scratch/shot-$shot.png"
-done
+# From the bet box, where the focus starts, round to it again: Tab stops once in the group of
+# option buttons, and an arrow key moves within it.
+shoot_focus zarvo1 "$table" none:bet Tab:passbut Down:dontbut Tab:roolincom Tab:aboutcom \
+    Tab:closecom Tab:bet
+read -r x y <<<"$(layout_centre zarvo1 closecom)"
+x_probe click-in "$table" "$x" "$y"
+quit=$(wait_for_window "$(layout_title quit)" 10)
+sleep 0.5
+shoot_focus quit "$quit" none:yescom Tab:nocom Tab:yescom
 kill "$game" 2>/dev/null || true
 "$wineserver" -k 2>/dev/null || true
 
-boxes=()
-for control in "${focusable[@]}"; do boxes+=("$control=$(layout_box zarvo1 "$control")"); done
-for shot in "$scratch"/shot-*.png; do
-    convert "$shot" -depth 8 "${shot%.png}.ppm"
-done
-python3 - "$scratch" "${boxes[@]}" <<'PYTHON' || fail "a control's focus or an option circle cannot be seen"
+cat >"$scratch/judge.py" <<'PYTHON'
 import sys
 
 def read_ppm(path):
@@ -64,16 +77,18 @@ def contrast(a, b):
     la, lb = luminance(a), luminance(b)
     return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
 
-shots = [read_ppm(f"{sys.argv[1]}/shot-{n}.ppm")[1] for n in range(len(sys.argv) - 2)]
+scratch, window = sys.argv[1:3]
+boxes = open(f"{scratch}/{window}.focus").read().split()
+shots = [read_ppm(f"{scratch}/{window}-{n}.ppm")[1] for n in range(len(boxes))]
 weak = False
-for shot, entry in enumerate(sys.argv[2:-1]):
+for shot, entry in enumerate(boxes[:-1]):
     name, box = entry.split("=")
     size, x0, y0 = box.replace("+", "x").split("x")[0:2], *box.split("+")[1:3]
     w, h, x0, y0 = int(size[0]), int(size[1]), int(x0), int(y0)
     focused, unfocused = shots[shot], shots[shot + 1]
     best = sum(contrast(focused(x, y), unfocused(x, y)) >= 3
                for y in range(y0, y0 + h) for x in range(x0, x0 + w))
-    print(f"focus under Wine: {name} {best} pixels changed by 3:1, {w + h} needed")
+    print(f"focus under Wine: {window} {name} {best} pixels changed by 3:1, {w + h} needed")
     weak |= best < w + h
     if name.endswith("but"):
         # The circle's edge: the strongest contrast with the frame met along the button's
@@ -85,4 +100,8 @@ for shot, entry in enumerate(sys.argv[2:-1]):
         weak |= edge < 3
 sys.exit(1 if weak else 0)
 PYTHON
+for window in zarvo1 quit; do
+    python3 "$scratch/judge.py" "$scratch" "$window" ||
+        fail "a control's focus or an option circle of the $window window cannot be seen"
+done
 echo "every control shows its focus under Wine, and the option circles stand out"
