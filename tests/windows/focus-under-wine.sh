@@ -100,8 +100,9 @@ for shot, entry in enumerate(boxes[:-1]):
         weak |= edge < 3
 sys.exit(1 if weak else 0)
 PYTHON
+unseen=()
 for window in zarvo1 quit; do
-    python3 "$scratch/judge.py" "$scratch" "$window" ||
-        fail "a control's focus or an option circle of the $window window cannot be seen"
+    python3 "$scratch/judge.py" "$scratch" "$window" || unseen+=("$window")
 done
+[ ${#unseen[@]} -eq 0 ] || fail "a control's focus or an option circle cannot be seen: ${unseen[*]}"
 echo "every control shows its focus under Wine, and the option circles stand out"
