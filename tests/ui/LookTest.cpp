@@ -1,10 +1,8 @@
 #include "ScreenPixels.h"
-#include "TestProgram.h"
+#include "ShownLook.h"
 #include "ui/controls/BlackBlobs.h"
 #include "ui/controls/ImageBox.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,113 +10,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QTest>
 
 // What the windows look like on a real X server at the scale the test runs with
-// (QT_SCALE_FACTOR), under each style and under a light and a dark palette. With
-// ZARVO_SCREENSHOT_DIR set, every window checked is also saved there as a PNG.
-
-namespace {
-
-QPalette darkPalette() {
-    const QColor window(53, 53, 53);
-    const QColor white(255, 255, 255);
-    return QPalette(white, window, QColor(90, 90, 90), QColor(30, 30, 30), QColor(45, 45, 45),
-                    white, white, QColor(35, 35, 35), window);
-}
-
-// The application's look for one row: its style (the platform's default when empty) and
-// palette, set before the windows are made.
-void setLook(const QString& style, const QString& palette) {
-    static const QString platformStyle = QApplication::style()->name();
-    QApplication::setStyle(QStyleFactory::create(style.isEmpty() ? platformStyle : style));
-    QApplication::setPalette(palette == u"dark" ? darkPalette()
-                                                : QApplication::style()->standardPalette());
-}
-
-void addRows(const QStringList& windows) {
-    QTest::addColumn<QString>("style");
-    QTest::addColumn<QString>("palette");
-    QTest::addColumn<QString>("window");
-    for (const QString& style : {QString(), QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
-        for (const QString& palette : {QStringLiteral("light"), QStringLiteral("dark")}) {
-            for (const QString& window : windows) {
-                QTest::addRow("%s %s %s", style.isEmpty() ? "default" : qPrintable(style),
-                              qPrintable(palette), qPrintable(window))
-                    << style << palette << window;
-            }
-        }
-    }
-}
-
-const QStringList allWindows{QStringLiteral("zarvo1"), QStringLiteral("Title"),
-                             QStringLiteral("about"), QStringLiteral("quit")};
-
-// The row's window, shown; the table after a come-out 3 and 5, so that all its dice show.
-struct ShownWindow {
-    ShownWindow() : program(std::chrono::hours(1)) {
-        QFETCH(QString, style);
-        QFETCH(QString, palette);
-        QFETCH(QString, window);
-        setLook(style, palette);
-        shown = &program.load(window);
-        shown->show();
-        if (!QTest::qWaitForWindowExposed(shown)) {
-            qFatal("%s did not show", qPrintable(window));
-        }
-        if (window == u"zarvo1") {
-            program.dice.scriptDice({3, 5});
-            control<QLineEdit>(*shown, "bet").setText(QStringLiteral("10"));
-            click(&control(*shown, "passbut"));
-            click(&control(*shown, "roolincom"));
-        }
-    }
-    ~ShownWindow() { stopAllWindows(); }
-
-    // The client area, saved for a look by eye when asked for.
-    QImage shot(const char* what = "") const {
-        const QImage image = shownClientArea(*shown);
-        const QString folder = qEnvironmentVariable("ZARVO_SCREENSHOT_DIR");
-        if (!folder.isEmpty()) {
-            image.save(QDir(folder).filePath(
-                QStringLiteral("%1%2-%3.png")
-                    .arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'),
-                         QString::fromLatin1(what), QString::number(shown->devicePixelRatioF()))));
-        }
-        return image;
-    }
-
-    // The client area with every label hidden, so that nothing stands in front of the frames.
-    QImage shotWithoutLabels() const {
-        const QList<QLabel*> labels = shown->findChildren<QLabel*>();
-        for (QLabel* label : labels) {
-            label->hide();
-        }
-        const QImage image = shot("-nolabels");
-        for (QLabel* label : labels) {
-            label->show();
-        }
-        return image;
-    }
-
-    QRgb background(const QWidget& control) const {
-        return control.parentWidget()->palette().color(QPalette::Window).rgb();
-    }
-
-    TestProgram program;
-    ProgramWindow* shown = nullptr;
-};
-
-QString describe(QRect box) {
-    return QStringLiteral("%1 x %2 at (%3, %4)")
-        .arg(box.width())
-        .arg(box.height())
-        .arg(box.left())
-        .arg(box.top());
-}
-
-} // namespace
+// (QT_SCALE_FACTOR), under each style and palette.
 
 class LookTest : public QObject {
     Q_OBJECT
@@ -126,7 +21,7 @@ class LookTest : public QObject {
 private slots:
     void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb")); }
 
-    void framesKeepOffLabels_data() { addRows(allWindows); }
+    void framesKeepOffLabels_data() { addLookRows(allWindows); }
 
     // No border runs through a label: where a label stands there is only the background.
     void framesKeepOffLabels() {
@@ -143,11 +38,11 @@ private slots:
     }
 
     void frameCaptionsSitOnTheBorder_data() {
-        addRows({QStringLiteral("zarvo1"), QStringLiteral("about")});
+        addLookRows({QStringLiteral("zarvo1"), QStringLiteral("about")});
     }
 
-    // The top border line runs through the caption's text, interrupted by it, and everything
-    // inside the frame lies below the line.
+    // The top border line runs through the caption's text, interrupted by it with room on
+    // either side, and everything inside the frame lies below the line.
     void frameCaptionsSitOnTheBorder() {
         ShownWindow window;
         const QImage shot = window.shotWithoutLabels();
@@ -182,10 +77,37 @@ private slots:
                                     .arg(line)
                                     .arg(describe(caption))));
             QVERIFY2(line + 1 < contentsTop, qPrintable(frame->objectName()));
+
+            // The caption stands in a gap of the line with room on either side, the same on
+            // both lines of the border.
+            int gapRight = probe;
+            while (gapRight > gapStart && shot.pixel(gapRight - 1, line) != background) {
+                --gapRight;
+            }
+            const QRect text = inkBox(
+                shot, QRect(QPoint(gapStart, area.top()), QPoint(gapRight - 1, contentsTop - 1)),
+                background);
+            const int room = int(std::lround(2 * window.scale()));
+            const int left = text.left() - gapStart;
+            const int right = gapRight - 1 - text.right();
+            QVERIFY2(left >= room && right >= room && std::abs(left - right) <= 1,
+                     qPrintable(QStringLiteral("%1: %2 pixels left of the caption, %3 right")
+                                    .arg(frame->objectName())
+                                    .arg(left)
+                                    .arg(right)));
+            int lightLine = line;
+            while (shot.pixel(probe, lightLine) == shot.pixel(probe, line)) {
+                ++lightLine;
+            }
+            QVERIFY2(shot.pixel(gapStart - 1, lightLine) != background &&
+                         shot.pixel(gapStart, lightLine) == background &&
+                         shot.pixel(gapRight - 1, lightLine) == background &&
+                         shot.pixel(gapRight, lightLine) != background,
+                     qPrintable(frame->objectName() + ": the second line's gap is another"));
         }
     }
 
-    void optionCirclesShowWhole_data() { addRows({QStringLiteral("zarvo1")}); }
+    void optionCirclesShowWhole_data() { addLookRows({QStringLiteral("zarvo1")}); }
 
     // Each option button shows a whole circle, as wide as high, the same for both buttons.
     void optionCirclesShowWhole() {
@@ -203,7 +125,7 @@ private slots:
         QCOMPARE(circles[0].size(), circles[1].size());
     }
 
-    void textReads_data() { addRows(allWindows); }
+    void textReads_data() { addLookRows(allWindows); }
 
     // Every label's text stands out from its background by a contrast ratio of 4.5 or more.
     void textReads() {
@@ -228,7 +150,7 @@ private slots:
     }
 
     void pipsAreAlike_data() {
-        addRows({QStringLiteral("zarvo1"), QStringLiteral("Title"), QStringLiteral("about")});
+        addLookRows({QStringLiteral("zarvo1"), QStringLiteral("Title"), QStringLiteral("about")});
     }
 
     // Every die face shows in black and white only, at its size on this screen, and all the
@@ -269,7 +191,7 @@ private slots:
         }
     }
 
-    void captionsFit_data() { addRows(allWindows); }
+    void captionsFit_data() { addLookRows(allWindows); }
 
     // Every caption shows in the windows' font, whole and on the lines its control has room
     // for.

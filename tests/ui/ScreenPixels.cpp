@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
+#include <queue>
+#include <vector>
 
 QImage shownClientArea(QWidget& window) {
     window.repaint();
@@ -70,4 +72,51 @@ QRgb commonestColour(const QImage& shot, QRect area) {
         }
     }
     return commonest;
+}
+
+double weakestCrossing(const QImage& shot, QRect area, QPoint inside, QRgb background) {
+    // Paths grow from the edge, cheapest first, the cost of a path being its highest contrast.
+    using Step = std::pair<double, QPoint>;
+    const auto later = [](const Step& a, const Step& b) { return a.first > b.first; };
+    std::priority_queue<Step, std::vector<Step>, decltype(later)> front(later);
+    std::vector<bool> reached(std::size_t(area.width()) * std::size_t(area.height()));
+    const auto index = [&](QPoint p) {
+        return std::size_t(p.y() - area.top()) * std::size_t(area.width()) +
+               std::size_t(p.x() - area.left());
+    };
+    const auto reach = [&](QPoint p, double cost) {
+        if (area.contains(p) && !reached[index(p)]) {
+            reached[index(p)] = true;
+            front.emplace(std::max(cost, contrastRatio(shot.pixel(p), background)), p);
+        }
+    };
+    for (int x = area.left(); x <= area.right(); ++x) {
+        reach(QPoint(x, area.top()), 1);
+        reach(QPoint(x, area.bottom()), 1);
+    }
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        reach(QPoint(area.left(), y), 1);
+        reach(QPoint(area.right(), y), 1);
+    }
+    while (!front.empty()) {
+        const auto [cost, p] = front.top();
+        front.pop();
+        if (p == inside) {
+            return cost;
+        }
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            reach(p + step, cost);
+        }
+    }
+    return 1;
+}
+
+int pixelsChangedBy(const QImage& first, const QImage& second, QRect area, double ratio) {
+    int changed = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            changed += contrastRatio(first.pixel(x, y), second.pixel(x, y)) >= ratio ? 1 : 0;
+        }
+    }
+    return changed;
 }

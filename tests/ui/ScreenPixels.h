@@ -22,3 +22,12 @@ double contrastRatio(QRgb first, QRgb second);
 
 // The colour most pixels of the area have.
 QRgb commonestColour(const QImage& shot, QRect area);
+
+// How well an outline holds: over every path of neighbouring pixels (left, right, above, below)
+// from the edge of the area to the pixel inside, the highest contrast with the background met
+// on the way, and of those the lowest. An outline of contrast 3 all round gives at least 3.
+double weakestCrossing(const QImage& shot, QRect area, QPoint inside, QRgb background);
+
+// The pixels of the area whose colour differs between the two shots by a contrast ratio of at
+// least this much.
+int pixelsChangedBy(const QImage& first, const QImage& second, QRect area, double ratio);

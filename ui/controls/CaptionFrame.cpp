@@ -1,5 +1,7 @@
 #include "ui/controls/CaptionFrame.h"
 
+#include "ui/controls/EdgeColours.h"
+
 #include <QPainter>
 #include <QStyle>
 
@@ -29,10 +31,12 @@ void CaptionFrame::paintEvent(QPaintEvent*) {
     const int gapLeft = caption.left() - captionGap;
     const int gapRight = caption.right() + 1 + captionGap;
 
-    // An etched border: a shadow line, and a light line one pixel inside and below it.
+    // An etched border: a shadow line, and a light line one pixel inside and below it. The
+    // shadow is the edge that must be seen, and the palette's dark colour is often too near the
+    // window's.
     const int line = metrics.height() / 2;
     const QRect shadow(0, line, width() - 1, height() - 1 - line);
-    outline(painter, shadow, gapLeft, gapRight, palette().color(QPalette::Dark));
+    outline(painter, shadow, gapLeft, gapRight, edgeColour(palette()));
     outline(painter, shadow.translated(1, 1), gapLeft, gapRight, palette().color(QPalette::Light));
 
     style()->drawItemText(&painter, caption, Qt::AlignLeft | Qt::AlignTop, palette(), isEnabled(),

@@ -1,12 +1,11 @@
 #include "ui/controls/ControlMakers.h"
 
 #include "ui/controls/CaptionFrame.h"
+#include "ui/controls/CommandButton.h"
 #include "ui/controls/OptionButton.h"
-#include "ui/controls/VisibleText.h"
+#include "ui/controls/TextBox.h"
 
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -28,7 +27,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRe
 
 QPushButton* makeCommandButton(QWidget* parent, const char* name, const QString& caption,
                                QRect at) {
-    auto* button = placed(new QPushButton(caption, parent), name, at);
+    auto* button = placed(new CommandButton(caption, parent), name, at);
     // Enter presses the focused button, as Space does.
     button->setAutoDefault(true);
     return button;
@@ -44,7 +43,5 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, 
 }
 
 QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, QRect at) {
-    auto* box = placed(new QLineEdit(text, parent), name, at);
-    box->setValidator(new VisibleText(box));
-    return box;
+    return placed(new TextBox(text, parent), name, at);
 }

@@ -1,0 +1,215 @@
+#include "ScreenPixels.h"
+#include "ShownLook.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+// Whether the edges of the controls and the mark of the keyboard focus can be seen, read off a
+// real X server's pixels at the scale the test runs with (QT_SCALE_FACTOR), under each style
+// and palette: an edge stands out from what it stands on by a contrast ratio of 3 or more, and
+// focus changes pixels by as much. Each figure is also logged, a line starting "contrast:".
+
+namespace {
+
+constexpr double enough = 3;
+
+// The colours met in turn from a pixel on, in steps of one pixel, each once however many
+// pixels in a row have it.
+QList<QRgb> coloursAlong(const QImage& shot, QPoint from, QPoint step, int count) {
+    QList<QRgb> colours;
+    for (QPoint p = from; count > 0; p += step, --count) {
+        if (colours.isEmpty() || colours.last() != shot.pixel(p)) {
+            colours.append(shot.pixel(p));
+        }
+    }
+    return colours;
+}
+
+// What a row found: every figure is logged and every shortfall kept, so that one weak control
+// does not hide the figures of the others.
+struct Findings {
+    void figure(const QString& what, double value, double needed, const QString& detail = {}) {
+        qInfo("contrast: %s | %s | %.2f", QTest::currentDataTag(), qPrintable(what), value);
+        if (value < needed) {
+            shortfalls.append(QStringLiteral("%1: %2 %3").arg(what).arg(value).arg(detail));
+        }
+    }
+    void fault(const QString& what) { shortfalls.append(what); }
+    QStringList shortfalls;
+};
+
+// Where a line across one side of a control is looked for: a scan from outside in or inside
+// out, always left to right or top to bottom.
+struct SideScan {
+    const char* side;
+    QPoint from;
+    QPoint step;
+    int count;
+};
+
+// Scans across the four sides of an area at their middles (the top one at `topProbe`), each
+// reaching `depth` pixels in from the area's edge and one beyond it.
+QList<SideScan> sideScans(QRect area, int depth, int topProbe) {
+    const QPoint middle = area.center();
+    return {
+        {"left", QPoint(area.left() - 1, middle.y()), QPoint(1, 0), depth + 1},
+        {"right", QPoint(area.right() - depth + 1, middle.y()), QPoint(1, 0), depth + 1},
+        {"top", QPoint(topProbe, area.top() - 1), QPoint(0, 1), depth + 1},
+        {"bottom", QPoint(middle.x(), area.bottom() - depth + 1), QPoint(0, 1), depth + 1},
+    };
+}
+
+// Both option buttons cleared, for the look a player meets first.
+void clearOptions(const QWidget& window) {
+    for (QRadioButton* button : window.findChildren<QRadioButton*>()) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+}
+
+} // namespace
+
+class ContrastTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        // A text cursor that blinks would make the focused look differ from shot to shot.
+        QApplication::setCursorFlashTime(0);
+        // The KDE run's colour scheme is a dark one: were it not read, its rows would be light.
+        if (qEnvironmentVariable("XDG_CURRENT_DESKTOP") == u"KDE") {
+            QVERIFY(QApplication::palette().color(QPalette::Window).lightness() < 128);
+        }
+    }
+
+    void optionCirclesStandOut_data() { addLookRows({QStringLiteral("zarvo1")}); }
+
+    // The edge of each option circle, selected or not, stands out from the frame all round.
+    void optionCirclesStandOut() {
+        ShownWindow window;
+        Findings findings;
+        clearOptions(*window.shown);
+        const QImage shot = window.shotWithoutLabels();
+        for (const QRadioButton* button : window.shown->findChildren<QRadioButton*>()) {
+            const QRgb background = window.background(*button);
+            const QRect circle = inkBox(
+                shot, devicePixelsOf(*button, *window.shown).adjusted(-1, -1, 1, 1), background);
+            QVERIFY2(!circle.isEmpty(), qPrintable(button->objectName() + " shows nothing"));
+            findings.figure(
+                button->objectName(),
+                weakestCrossing(shot, circle.adjusted(-1, -1, 1, 1), circle.center(), background),
+                enough);
+        }
+        QVERIFY2(findings.shortfalls.isEmpty(), qPrintable(findings.shortfalls.join(u"; ")));
+    }
+
+    void frameLinesStandOut_data() {
+        addLookRows({QStringLiteral("zarvo1"), QStringLiteral("about")});
+    }
+
+    // On every side of a frame its border is etched: a line that stands out from the
+    // background and, below or right of it, a second line of another colour.
+    void frameLinesStandOut() {
+        ShownWindow window;
+        Findings findings;
+        const QImage shot = window.shotWithoutLabels();
+        const int depth = int(std::ceil(4 * window.scale()));
+        for (const QGroupBox* frame : window.shown->findChildren<QGroupBox*>()) {
+            const QRect area = devicePixelsOf(*frame, *window.shown);
+            const QRgb background = window.background(*frame);
+            double weakest = 21;
+            for (const SideScan& scan : sideScans(area, depth, area.right() - depth)) {
+                // The top line runs through the caption's middle, lower than the frame's top.
+                const int count = scan.side == std::string_view("top")
+                                      ? frame->fontMetrics().height() * window.scale() + depth
+                                      : scan.count;
+                const QList<QRgb> colours = coloursAlong(shot, scan.from, scan.step, count);
+                const auto line = std::find_if(colours.begin(), colours.end(),
+                                               [&](QRgb colour) { return colour != background; });
+                const QString where = frame->objectName() + ' ' + scan.side;
+                if (line == colours.end()) {
+                    findings.fault(where + ": no line");
+                } else if (line + 1 == colours.end() || *(line + 1) == background) {
+                    findings.fault(where + ": a single line, not etched");
+                } else {
+                    weakest = std::min(weakest, contrastRatio(*line, background));
+                }
+            }
+            findings.figure(frame->objectName(), weakest, enough);
+        }
+        QVERIFY2(findings.shortfalls.isEmpty(), qPrintable(findings.shortfalls.join(u"; ")));
+    }
+
+    void textBoxBorderStandsOut_data() { addLookRows({QStringLiteral("zarvo1")}); }
+
+    // Every side of the bet box has a border that stands out from the window.
+    void textBoxBorderStandsOut() {
+        ShownWindow window;
+        const QImage shot = window.shot();
+        const int depth = int(std::ceil(2 * window.scale()));
+        const auto& box = control<QLineEdit>(*window.shown, "bet");
+        const QRect area = devicePixelsOf(box, *window.shown);
+        const QRgb background = window.background(box);
+        double weakest = 21;
+        const char* weakestSide = "";
+        for (const SideScan& scan : sideScans(area, depth, area.center().x())) {
+            double best = 1;
+            QPoint p = scan.from;
+            for (int i = 0; i < scan.count; ++i, p += scan.step) {
+                best = std::max(best, contrastRatio(shot.pixel(p), background));
+            }
+            if (best < weakest) {
+                weakest = best;
+                weakestSide = scan.side;
+            }
+        }
+        Findings findings;
+        findings.figure(QStringLiteral("bet"), weakest, enough,
+                        QStringLiteral("on its %1 side").arg(QLatin1String(weakestSide)));
+        QVERIFY2(findings.shortfalls.isEmpty(), qPrintable(findings.shortfalls.join(u"; ")));
+    }
+
+    void focusShows_data() {
+        addLookRows({QStringLiteral("zarvo1"), QStringLiteral("about"), QStringLiteral("quit")});
+    }
+
+    // Every control that takes the focus from the keyboard shows it: a mark of at least as many
+    // pixels as half the control's outline, each differing from the unfocused look by a
+    // contrast of 3 or more.
+    void focusShows() {
+        ShownWindow window;
+        window.shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.shown));
+        QList<QWidget*> controls;
+        for (QWidget* control : window.shown->findChildren<QWidget*>()) {
+            if ((control->focusPolicy() & Qt::TabFocus) != 0 && control->isVisible() &&
+                control->isEnabled()) {
+                controls.append(control);
+            }
+        }
+        QVERIFY(!controls.isEmpty());
+        Findings findings;
+        for (QWidget* control : controls) {
+            control->setFocus(Qt::TabFocusReason);
+            QVERIFY(control->hasFocus());
+            const QImage focused = window.shot(qPrintable("-focus-" + control->objectName()));
+            control->clearFocus();
+            const QImage unfocused = window.shot();
+            const QRect area = devicePixelsOf(*control, *window.shown).adjusted(-1, -1, 1, 1);
+            const int changed = pixelsChangedBy(focused, unfocused, area, enough);
+            const int needed = area.width() + area.height();
+            findings.figure(
+                control->objectName() + " focus", double(changed) / needed, 1,
+                QStringLiteral("(%1 pixels changed by 3:1, %2 needed)").arg(changed).arg(needed));
+        }
+        QVERIFY2(findings.shortfalls.isEmpty(), qPrintable(findings.shortfalls.join(u"; ")));
+    }
+};
+
+QTEST_MAIN(ContrastTest)
+#include "ContrastTest.moc"
