@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -38,6 +39,14 @@ void ProgramWindow::centre() {
     // Placed by its client area, which means the same to every window manager; a window system
     // that places windows itself (Wayland) ignores this.
     setGeometry(QRect(frameCorner + QPoint(frame.left(), frame.top()), size()));
+}
+
+void ProgramWindow::prepareFirstShow() {
+    ensurePolished();
+    winId();
+    QImage frame(size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(devicePixelRatio());
+    render(&frame);
 }
 
 void ProgramWindow::showModal(const ProgramWindow* owner) {
