@@ -3,6 +3,7 @@
 #include "ui/controls/Twips.h"
 #include "ui/platform/WindowManager.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QImage>
@@ -44,6 +45,13 @@ void ProgramWindow::centre() {
 void ProgramWindow::prepareFirstShow() {
     ensurePolished();
     winId();
+    // The pointer's shape comes from the cursor theme's files, read when a window that takes
+    // input first shows; a disabled window, such as the splash, shows none.
+    if (isEnabled()) {
+        windowHandle()->setCursor(cursor());
+    }
+    // The window system's image to draw into, at the size the first frame needs.
+    backingStore()->resize(size());
     QImage frame(size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
     frame.setDevicePixelRatio(devicePixelRatio());
     render(&frame);
