@@ -4,8 +4,10 @@
 //   named_map_ms  process start to the first window mapped with the caption given by --name
 //   handover_ms   with --from, the window of that caption unmapped to the named one mapped;
 //                 below 0 if the named window came first
-//   handover_drawn_ms  the same to the named window's place on the screen first showing the
-//                 pixels it shows once settled, its drawing and its keyboard focus included
+//   handover_drawn_ms  the same to the first change of the named window's place on the
+//                 screen: its first frame seen
+//   handover_settled_ms  the same to that place showing what it shows 400 ms after the map,
+//                 the keyboard focus and any opening effect of the window manager included
 //   repaint_ms    the keys of --press to the first change of the named window's pixels
 //   grab_ms       the longest gap between two grabs of the window: the resolution of repaint_ms
 //   peak_kb       the program's peak resident set (VmHWM) before --reopen
