@@ -2,27 +2,36 @@
 // key=value lines:
 //   first_map_ms  process start (just before exec) to its first top-level window mapped
 //   named_map_ms  process start to the first window mapped with the caption given by --name
+//   handover_ms   with --from, the window of that caption unmapped to the named one mapped;
+//                 below 0 if the named window came first
+//   handover_drawn_ms  the same to the first change of the named window's place on the
+//                 screen: its first frame seen
+//   handover_settled_ms  the same to that place showing what it shows 400 ms after the map,
+//                 the keyboard focus and any opening effect of the window manager included
 //   repaint_ms    the keys of --press to the first change of the named window's pixels
 //   grab_ms       the longest gap between two grabs of the window: the resolution of repaint_ms
 //   peak_kb       the program's peak resident set (VmHWM) before --reopen
 //   reopen_ms     with --reopen, the named window closed by its close box to the next window
 //                 with that caption mapped
-// Usage: window_probe [--name CAPTION] [--step KEYS]... [--press KEYS] [--reopen]
+// Usage: window_probe [--from CAPTION] [--name CAPTION] [--step KEYS]... [--press KEYS] [--reopen]
 //                     -- PROGRAM [ARGUMENT]...
 // KEYS are key names joined by '+' (Return, Shift_L+Tab), typed into the named window.
 
 #include "XClient.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -34,8 +43,11 @@ using namespace std::chrono_literals;
 constexpr auto settle = 500ms;
 constexpr auto mapTimeout = 20s;
 constexpr auto repaintTimeout = 2s;
+// A window shown is settled by then; less than half the text cursor's blink, so it stays lit.
+constexpr auto drawnWithin = 400ms;
 
 struct Options {
+    std::string from;
     std::string name;
     std::vector<std::string> steps;
     std::string press;
@@ -61,7 +73,9 @@ Options parseOptions(int argc, char* argv[]) {
             fail("no value for " + option);
         }
         const std::string value = argv[++i];
-        if (option == "--name") {
+        if (option == "--from") {
+            options.from = value;
+        } else if (option == "--name") {
             options.name = value;
         } else if (option == "--step") {
             options.steps.push_back(value);
@@ -76,9 +90,9 @@ Options parseOptions(int argc, char* argv[]) {
     }
     options.program.assign(argv + i + 1, argv + argc);
     options.program.push_back(nullptr);
-    if (options.name.empty() &&
-        (!options.steps.empty() || !options.press.empty() || options.reopen)) {
-        fail("--step, --press and --reopen need --name");
+    if (options.name.empty() && (!options.from.empty() || !options.steps.empty() ||
+                                 !options.press.empty() || options.reopen)) {
+        fail("--from, --step, --press and --reopen need --name");
     }
     return options;
 }
@@ -126,6 +140,41 @@ void timeReopen(XClient& x, XClient::WindowId window, const std::string& caption
     std::printf("reopen_ms=%.3f\n", msBetween(closed, reopened->at));
 }
 
+// The moment with no window of the program showing, as one window hands over to the next.
+void printHandover(XClient& x, XClient::WindowId from, const XClient::MappedWindow& next,
+                   Clock::time_point deadline) {
+    if (!x.goneAt(from) && !x.waitUntilGone(from, deadline)) {
+        fail("the window captioned by --from stayed");
+    }
+    const Clock::time_point gone = *x.goneAt(from);
+    std::printf("handover_ms=%.3f\n", msBetween(gone, next.at));
+
+    // Kept as hashes: a grab takes about a millisecond, a copy of each would be a hundred MB.
+    const QRect place = x.clientArea(next.window);
+    std::vector<std::pair<Clock::time_point, std::size_t>> grabs;
+    while (Clock::now() - next.at < drawnWithin) {
+        const std::size_t pixels = std::hash<std::string>{}(x.grabScreen(place));
+        grabs.emplace_back(Clock::now(), pixels);
+    }
+    // The first frame the user sees of the window: the first change of its place, or the first
+    // grab if the window was drawn before it (then nothing changes but the keyboard focus).
+    const auto firstChange = std::find_if(grabs.begin(), grabs.end(), [&](const auto& grab) {
+        return grab.second != grabs.front().second;
+    });
+    const bool drawnAtFirst = grabs.front().second == grabs.back().second;
+    std::printf(
+        "handover_drawn_ms=%.3f\n",
+        msBetween(
+            gone,
+            (drawnAtFirst || firstChange == grabs.end() ? grabs.front() : *firstChange).first));
+    for (const auto& [at, pixels] : grabs) {
+        if (pixels == grabs.back().second) {
+            std::printf("handover_settled_ms=%.3f\n", msBetween(gone, at));
+            break;
+        }
+    }
+}
+
 long peakResidentKb(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
@@ -159,6 +208,15 @@ int main(int argc, char* argv[]) {
         fail("no window was mapped");
     }
     std::printf("first_map_ms=%.3f\n", msBetween(started, mapped->at));
+    std::optional<XClient::MappedWindow> from;
+    if (!options.from.empty()) {
+        from = x.caption(mapped->window) == options.from ? mapped
+                                                         : x.nextMapped(options.from, deadline);
+        if (!from) {
+            fail("no window captioned " + options.from);
+        }
+        mapped = from;
+    }
     if (!options.name.empty()) {
         if (x.caption(mapped->window) != options.name) {
             mapped = x.nextMapped(options.name, deadline);
@@ -167,6 +225,9 @@ int main(int argc, char* argv[]) {
             fail("no window captioned " + options.name);
         }
         std::printf("named_map_ms=%.3f\n", msBetween(started, mapped->at));
+        if (from) {
+            printHandover(x, from->window, *mapped, deadline);
+        }
     }
 
     if (!options.name.empty() && !x.waitForFocus(mapped->window, deadline)) {

@@ -2,9 +2,10 @@
 # Figures for the game beside two Qt windows of the table's size, one with a single label and an
 # empty one, all built in one tree and watched from outside on an Xvfb of their own
 # (bench/measure.sh): start-up, splash to table, peak memory, a Roll Dice press to the dice
-# repainted, and the close box to a fresh table; then pastes of growing size into the bet box
-# (bench/PasteBench.cpp, on the offscreen platform). Prints medians; targets are reported,
-# never enforced.
+# repainted, and the close box to a fresh table; then the splash handing over to the table with
+# no window manager and under openbox, icewm and mutter (bench/handover.sh), and pastes of
+# growing size into the bet box (bench/PasteBench.cpp, on the offscreen platform). Prints
+# medians; targets are reported, never enforced.
 #   bash bench/run.sh [REPETITIONS]      (10 by default; the build goes to build-bench)
 # ZARVO_BENCH_JOBS sets the build's parallel jobs (all processors by default).
 set -euo pipefail
@@ -16,12 +17,24 @@ build_dir=${ZARVO_BENCH_BUILD:-$bench_dir/../build-bench}
 echo "Building the game and the two yardstick windows (RelWithDebInfo) in $build_dir" >&2
 cmake -S "$bench_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" -j "${ZARVO_BENCH_JOBS:-$(nproc)}" \
-    --target zarvo label_window minimal_window window_probe paste_bench >/dev/null
+    --target zarvo label_window minimal_window window_probe zarvo_xprobe paste_bench >/dev/null
 
 # The table window's title, for the probe to know the table by.
 export ZARVO_LAYOUT_TABLE=$bench_dir/../tests/layout.txt
-bash "$bench_dir/../tests/x-server/run-on-xvfb.sh" \
-    bash "$bench_dir/measure.sh" "$build_dir" "$repetitions"
+run_on_xvfb=$bench_dir/../tests/x-server/run-on-xvfb.sh
+bash "$run_on_xvfb" bash "$bench_dir/measure.sh" "$build_dir" "$repetitions"
+
+echo
+echo "Splash unmapped -> table mapped, and -> table drawn; medians of $repetitions runs, range in"
+echo "brackets; target: mapped within one 60 Hz frame (16.7 ms)."
+printf '%-10s %-28s %-28s %s\n' manager mapped drawn result
+export ZARVO_X_PROBE=$build_dir/x-server/zarvo_xprobe
+bash "$run_on_xvfb" bash "$bench_dir/handover.sh" "$build_dir" "$repetitions" "bare X"
+for manager in openbox icewm mutter; do
+    echo "under $manager" >&2
+    bash "$run_on_xvfb" bash "$bench_dir/../tests/desktop/with-window-manager.sh" "$manager" \
+        bash "$bench_dir/handover.sh" "$build_dir" "$repetitions" "$manager"
+done
 
 echo
 runtime_dir=$(mktemp -d)

@@ -6,6 +6,7 @@
 #include "ui/windows/TableWindow.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -32,6 +33,39 @@ protected:
 private:
     std::function<void()> m_onHide;
 };
+
+// Records every widget that is sent a paint event, on the screen or off it.
+class PaintRecorder : public QObject {
+public:
+    PaintRecorder() { qApp->installEventFilter(this); }
+    ~PaintRecorder() override { qApp->removeEventFilter(this); }
+
+    bool painted(const QObject* widget) const { return m_painted.contains(widget); }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            m_painted.insert(receiver);
+        }
+        return false;
+    }
+
+private:
+    QSet<const QObject*> m_painted;
+};
+
+// The controls of the window that show in its client area and were never drawn.
+QStringList undrawnControls(const QWidget& window, const PaintRecorder& paints) {
+    QStringList undrawn;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        const QRect inWindow(control->mapTo(&window, QPoint(0, 0)), control->size());
+        if (control->isVisibleTo(&window) && window.rect().intersects(inWindow) &&
+            !paints.painted(control)) {
+            undrawn << control->objectName();
+        }
+    }
+    return undrawn;
+}
 
 } // namespace
 
@@ -102,6 +136,31 @@ private slots:
                 // Hidden for good, the splash gives its native window back and keeps its timer.
                 QTRY_VERIFY(splash->windowHandle() == nullptr);
                 QVERIFY(control<QTimer>(*splash, "Timer1").isActive());
+                stopAllWindows();
+            });
+        QVERIFY(script.finish());
+    }
+
+    // The splash goes only once the table is ready to map at once: its native window made and
+    // its whole client area drawn, so the screen is not left empty while the table shows.
+    void tableIsReadyBeforeSplashHides() {
+        TestProgram program(100ms);
+        PaintRecorder paints;
+        program.windows.start();
+        QStringList atHide;
+        HideWatcher watcher(program.windows.Title.window(), [&] {
+            const TableWindow* table = program.windows.zarvo1.window();
+            atHide << QStringLiteral("native window %1").arg(table->internalWinId() != 0)
+                   << QStringLiteral("table drawn %1").arg(paints.painted(table))
+                   << QStringLiteral("controls not drawn: %1")
+                          .arg(undrawnControls(*table, paints).join(QLatin1Char(' ')));
+        });
+        ModalScript script;
+        script.step(
+            "the table shows", [&] { return isShowingActive(program.windows.zarvo1.window()); },
+            [&] {
+                QCOMPARE(atHide,
+                         QStringList({"native window 1", "table drawn 1", "controls not drawn: "}));
                 stopAllWindows();
             });
         QVERIFY(script.finish());

@@ -74,6 +74,14 @@ template <typename Match> bool XClient::waitForEvent(Match match, Clock::time_po
             } else {
                 XNextEvent(m_display, &event);
             }
+            // A window destroyed after it was unmapped went when it was unmapped.
+            if (event.type == MapNotify) {
+                m_goneAt.erase(event.xmap.window);
+            } else if (event.type == UnmapNotify) {
+                m_goneAt.emplace(event.xunmap.window, Clock::now());
+            } else if (event.type == DestroyNotify) {
+                m_goneAt.emplace(event.xdestroywindow.window, Clock::now());
+            }
             if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
                 watch(event.xcreatewindow.window);
             } else if (event.xany.window != root && match(event)) {
@@ -118,6 +126,11 @@ bool XClient::waitUntilGone(WindowId window, Clock::time_point deadline) {
                    (event.type == DestroyNotify && event.xdestroywindow.window == window);
         },
         deadline);
+}
+
+std::optional<XClient::Clock::time_point> XClient::goneAt(WindowId window) const {
+    const auto found = m_goneAt.find(window);
+    return found != m_goneAt.end() ? std::optional(found->second) : std::nullopt;
 }
 
 bool XClient::waitForFocus(WindowId window, Clock::time_point deadline) {
@@ -317,11 +330,12 @@ std::optional<std::pair<std::string, std::string>> XClient::windowClass(WindowId
     return names;
 }
 
-std::string XClient::grab(WindowId window) const {
-    XWindowAttributes attributes{};
-    XGetWindowAttributes(m_display, window, &attributes);
-    XImage* image = XGetImage(m_display, window, 0, 0, static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+namespace {
+
+std::string grabArea(Display* display, Window window, const QRect& area) {
+    XImage* image =
+        XGetImage(display, window, area.x(), area.y(), static_cast<unsigned>(area.width()),
+                  static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
     if (image == nullptr) {
         return {};
     }
@@ -329,6 +343,18 @@ std::string XClient::grab(WindowId window) const {
                                         static_cast<std::size_t>(image->height));
     XDestroyImage(image);
     return pixels;
+}
+
+} // namespace
+
+std::string XClient::grab(WindowId window) const {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(m_display, window, &attributes);
+    return grabArea(m_display, window, {0, 0, attributes.width, attributes.height});
+}
+
+std::string XClient::grabScreen(const QRect& area) const {
+    return grabArea(m_display, DefaultRootWindow(m_display), area);
 }
 
 bool XClient::tapKeys(const std::string& chord) {

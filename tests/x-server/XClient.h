@@ -5,6 +5,7 @@
 #include <QSize>
 #include <chrono>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -42,6 +43,9 @@ public:
     std::optional<MappedWindow> nextMapped(const std::string& caption, Clock::time_point deadline);
     // Whether the window is unmapped or destroyed before the deadline.
     bool waitUntilGone(WindowId window, Clock::time_point deadline);
+    // When this client, waiting for any event, learnt that the window went (unmapped or
+    // destroyed) after it was last mapped; none if it is still mapped or was never seen to go.
+    std::optional<Clock::time_point> goneAt(WindowId window) const;
     // Whether the window has the keyboard focus before the deadline, so that keys reach it.
     bool waitForFocus(WindowId window, Clock::time_point deadline);
 
@@ -78,6 +82,8 @@ public:
     std::optional<std::pair<std::string, std::string>> windowClass(WindowId window) const;
     // The pixels of the window's client area.
     std::string grab(WindowId window) const;
+    // The pixels of part of the screen as the user sees it, whatever window they belong to.
+    std::string grabScreen(const QRect& area) const;
 
     // Presses and releases a chord of key names joined by '+' ("Return", "Shift_L+Tab") and
     // returns once the server has sent them on; false if a name is no key.
@@ -104,4 +110,5 @@ private:
     _XDisplay* m_display = nullptr;
     // Maps that happened before this client watched the window, handed out as events.
     std::deque<WindowId> m_mappedUnseen;
+    std::map<WindowId, Clock::time_point> m_goneAt;
 };

@@ -3,8 +3,10 @@
 #include "ui/controls/Twips.h"
 #include "ui/platform/WindowManager.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -38,6 +40,21 @@ void ProgramWindow::centre() {
     // Placed by its client area, which means the same to every window manager; a window system
     // that places windows itself (Wayland) ignores this.
     setGeometry(QRect(frameCorner + QPoint(frame.left(), frame.top()), size()));
+}
+
+void ProgramWindow::prepareFirstShow() {
+    ensurePolished();
+    winId();
+    // The pointer's shape comes from the cursor theme's files, read when a window that takes
+    // input first shows; a disabled window, such as the splash, shows none.
+    if (isEnabled()) {
+        windowHandle()->setCursor(cursor());
+    }
+    // The window system's image to draw into, at the size the first frame needs.
+    backingStore()->resize(size());
+    QImage frame(size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(devicePixelRatio());
+    render(&frame);
 }
 
 void ProgramWindow::showModal(const ProgramWindow* owner) {

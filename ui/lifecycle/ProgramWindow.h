@@ -20,6 +20,11 @@ public:
     // Moves the window so that its centre meets the centre of the screen.
     void centre();
 
+    // Does ahead what its first show would do slowly: polishes and lays out the window and its
+    // controls, makes its native window and draws it once off the screen, so that the fonts,
+    // glyphs and pictures its first frame needs are at hand. The show then maps it at once.
+    void prepareFirstShow();
+
     // Shows the window application-modal, owned by `owner` if one is given, and returns once
     // it is hidden or unloaded.
     void showModal(const ProgramWindow* owner = nullptr);

@@ -135,6 +135,9 @@ void TableWindow::describeForAssistiveTechnology() {
 void TableWindow::loadEvent() {
     m_table.reseedDice();
     centre();
+    // The splash goes at the next step, and the table shows only after the Load event: all that
+    // takes time is done while the splash still shows, so that the screen is not left empty.
+    prepareFirstShow();
     emit splashHideRequested();
     m_table.setStartingState();
 }
