@@ -59,14 +59,20 @@ def steady_desktop():
     return shots[-1]
 
 
-def changed_area(before, after, ignored=None):
-    """The smallest rectangle holding every pixel that differs, outside `ignored`."""
+def changed_area(before, after, ignored=None, tolerance=0):
+    """The smallest rectangle holding every pixel that differs, by more than `tolerance` in a
+    channel where given, outside `ignored`."""
     left = top = right = bottom = None
     for y, (old, new) in enumerate(zip(before, after)):
         if old == new:
             continue
-        columns = [x for x in range(len(new) // 3) if old[x * 3:x * 3 + 3] != new[x * 3:x * 3 + 3]
-                   and not (ignored and ignored.contains((x, y)))]
+        if tolerance:
+            differing = sorted({i // 3 for i, (a, b) in enumerate(zip(old, new))
+                                if abs(a - b) > tolerance})
+        else:
+            differing = [x for x in range(len(new) // 3)
+                         if old[x * 3:x * 3 + 3] != new[x * 3:x * 3 + 3]]
+        columns = [x for x in differing if not (ignored and ignored.contains((x, y)))]
         if columns:
             left = columns[0] if left is None else min(left, columns[0])
             right = columns[-1] if right is None else max(right, columns[-1])

@@ -1,0 +1,187 @@
+#!/usr/bin/python3
+"""The real program natively on a headless mutter, offered the states it must not take on every
+window in turn: mutter's keys for maximize (Super+Up, Alt+F10), full screen (Super+F, bound here
+as mutter binds none), F11, and a click on the maximize button of the caption bar Qt draws; then
+minimize (Super+H), after which Alt+Tab must bring the window back.
+
+Runs inside mutter's D-Bus session (with-mutter-wayland.sh): keys and clicks go through a
+remote-desktop session, and where a window stands is read from the pixels of its screen cast, as
+Wayland tells a client nothing of it. After each offer the program must run on and the window
+stand where it stood, at its size; the game is played on through AT-SPI, and Yes in Quit? ends
+the program with status 0. Titles and sizes come from the layout table (ZARVO_LAYOUT_TABLE).
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+for folder in ("a11y", "support"):
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", folder))
+import layout_table  # noqa: E402
+import mutter_remote  # noqa: E402
+import play_through_atspi as atspi  # noqa: E402
+import states_on_weston  # noqa: E402
+import x_windows  # noqa: E402
+
+# The caption bar Qt's Wayland decoration (bradient) draws: its frame around the client area,
+# and the middle of its maximize button, from the frame's right edge and top.
+FRAME_LEFT, FRAME_TOP, FRAME_RIGHT, FRAME_BOTTOM = 3, 30, 3, 3
+MAXIMIZE_FROM_RIGHT, BUTTON_FROM_TOP = 40, 15
+REFUSED = ("Super+Up", "Alt+F10", "Super+f", "F11", "maximize button")
+# mutter dithers its background: a pixel counts as changed beyond this much in a channel.
+DITHER = 2
+# Long enough for mutter's answer, a frame drawn at the new size and its undoing.
+SETTLE_SECONDS = 0.8
+# A window that has kept still this long stands where it will stay (mutter animates a map).
+STEADY_SECONDS = 0.3
+
+
+def changed_area(before, after, ignored=None):
+    return states_on_weston.changed_area(before, after, ignored, DITHER)
+
+
+def outer_size(name):
+    width, height = layout_table.client_size(name)
+    return width + FRAME_LEFT + FRAME_RIGHT, height + FRAME_TOP + FRAME_BOTTOM
+
+
+def steady_area(desktop, desk, name, ignored=None):
+    """Where the window of this name stands, framed, once it keeps still, judged by its lower
+    right corner; None once nothing of it shows."""
+    width, height = outer_size(name)
+    shown, since = "none yet", 0.0
+
+    def steady():
+        nonlocal shown, since
+        now, area = time.monotonic(), changed_area(desk, desktop.pixels(), ignored)
+        current = area and x_windows.Rect(area.left + area.width - width,
+                                          area.top + area.height - height, width, height)
+        if current != shown:
+            shown, since = current, now
+        return now - since >= STEADY_SECONDS
+
+    atspi.wait_for(f"the window {layout_table.title(name)!r} to keep still", steady)
+    return shown
+
+
+def check_running(program, what, name):
+    status = program.poll()
+    atspi.check(status is None, f"{what} on {layout_table.title(name)!r} ended the program "
+                f"with status {status}")
+
+
+def offer(program, desktop, desk, name, area, what, ignored=None):
+    """Offers the window a state it must refuse: it must stand as it stood, at its size."""
+    if what == "maximize button":
+        desktop.click((area.left + area.width - MAXIMIZE_FROM_RIGHT, area.top + BUTTON_FROM_TOP))
+    else:
+        desktop.keys(what)
+    time.sleep(SETTLE_SECONDS)
+    check_running(program, what, name)
+    now = steady_area(desktop, desk, name, ignored)
+    print(f"{layout_table.title(name)!r} after {what}: {now}")
+    atspi.check(now == area, f"after {what}, {layout_table.title(name)!r} stands at {now}, "
+                f"not at {area}")
+
+
+def minimize_and_back(program, desktop, desk, name, area, ignored=None):
+    """Super+H: the window stays where it stood, or goes and Alt+Tab gives it back there, at
+    its size."""
+    title = layout_table.title(name)
+
+    def inside(shot):
+        return [row[area.left * 3:(area.left + area.width) * 3]
+                for row in shot[area.top:area.top + area.height]]
+
+    desktop.keys("Super+h")
+    time.sleep(SETTLE_SECONDS)
+    check_running(program, "Super+H", name)
+    # Gone where the screen there is as it was before the window showed.
+    if changed_area(inside(desk), inside(desktop.pixels())) is None:
+        print(f"{title!r} went on Super+H")
+        desktop.keys("Alt+Tab")
+    now = steady_area(desktop, desk, name, ignored)
+    print(f"{title!r} after Super+H (and Alt+Tab if it went): {now}")
+    # Where it shows again is mutter's choice; its size is the program's.
+    atspi.check(now is not None and (now.width, now.height) == (area.width, area.height),
+                f"after Super+H, {title!r} stands at {now}, not at its size {area}")
+
+
+def press(window, name, button):
+    caption = layout_table.caption(name, button)
+    atspi.do_action(atspi.by_role_and_name(window, atspi.pyatspi.ROLE_PUSH_BUTTON, caption),
+                    ("Press",))
+
+
+def showing_window(pid, name):
+    return atspi.find_window(atspi.find_application(pid), layout_table.title(name))
+
+
+def check_window(program, desktop, desk, name, ignored=None):
+    title = layout_table.title(name)
+    window = atspi.wait_for(f"{title!r} to show", lambda: showing_window(program.pid, name))
+    # The keys go to the window that holds the keyboard.
+    atspi.wait_for(f"{title!r} to be active",
+                   lambda: window.getState().contains(atspi.pyatspi.STATE_ACTIVE))
+    area = steady_area(desktop, desk, name, ignored)
+    print(f"{layout_table.title(name)!r} shows at {area}")
+    atspi.check(area is not None, f"{layout_table.title(name)!r} does not show")
+    for what in REFUSED:
+        offer(program, desktop, desk, name, area, what, ignored)
+    minimize_and_back(program, desktop, desk, name, area, ignored)
+    return area
+
+
+def check_dialog(program, desktop, table, table_area, name, opener):
+    """Opens the dialog and offers it every state; returns it, still showing."""
+    # The table's caption bar turns grey as the dialog takes the focus: not the dialog's.
+    band = x_windows.Rect(table_area.left, table_area.top, table_area.width, FRAME_TOP)
+    desk = desktop.pixels()
+    press(table, "zarvo1", opener)
+    dialog = atspi.wait_for(f"the dialog {layout_table.title(name)!r}",
+                            lambda: showing_window(program.pid, name))
+    check_window(program, desktop, desk, name, band)
+    return dialog
+
+
+def play_life(program, desktop, desk):
+    pid = program.pid
+    atspi.wait_for("the splash", lambda: showing_window(pid, "Title"))
+    splash = steady_area(desktop, desk, "Title")
+    # The splash shows for two seconds, and the table may take its place at any moment: time
+    # for its maximize button only, and the program must run on.
+    desktop.click((splash.left + splash.width - MAXIMIZE_FROM_RIGHT,
+                   splash.top + BUTTON_FROM_TOP))
+    time.sleep(SETTLE_SECONDS)
+    check_running(program, "the maximize button", "Title")
+    atspi.wait_for("the splash to go", lambda: not showing_window(pid, "Title"))
+
+    area = check_window(program, desktop, desk, "zarvo1")
+    atspi.play(pid)
+    table = atspi.find_table(atspi.find_application(pid))
+    about = check_dialog(program, desktop, table, area, "about", "aboutcom")
+    press(about, "about", "Command1")
+    atspi.wait_for("About to go", lambda: not showing_window(pid, "about"))
+    quit_dialog = check_dialog(program, desktop, table, area, "quit", "closecom")
+    press(quit_dialog, "quit", "yescom")
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(f"usage: {sys.argv[0]} ZARVO", file=sys.stderr)
+        return 2
+    # mutter binds no key to full screen; this session's settings are the test's own.
+    subprocess.run(["gsettings", "set", "org.gnome.desktop.wm.keybindings", "toggle-fullscreen",
+                    "['<Super>f']"], check=True, timeout=x_windows.TOOL_SECONDS)
+    desktop = mutter_remote.Desktop()
+    desk = desktop.pixels()
+    environment = dict(os.environ, QT_QPA_PLATFORM="wayland")
+    try:
+        return atspi.play_to_yes([sys.argv[1]], environment,
+                                 lambda program: play_life(program, desktop, desk))
+    finally:
+        desktop.close()
+
+if __name__ == "__main__":
+    sys.exit(main())
