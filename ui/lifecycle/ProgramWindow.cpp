@@ -18,6 +18,7 @@ ProgramWindow::ProgramWindow(const char* name, const QString& caption, QSize cli
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
     setFixedSize(clientSize);
+    holdWindowStates(this);
 }
 
 void ProgramWindow::loadEvent() {

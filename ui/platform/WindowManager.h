@@ -29,3 +29,9 @@ void putBackWhereHidden(QWidget* window);
 // manager drops these wishes when the window is hidden. On X a window owned by none also calls
 // itself a normal window, as one window manager ignores the wish of a dialog nobody owns.
 void keepOffTaskbar(QWidget* window);
+
+// From now on the window takes only the states it has a way to: never maximized or full screen
+// where its size is fixed, never minimized without a minimize button. Where the window manager
+// puts it in one anyway (its key, its menu, a pager's request), the window is taken out of it
+// at once, back to its size and place.
+void holdWindowStates(QWidget* window);

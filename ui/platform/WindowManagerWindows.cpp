@@ -17,6 +17,10 @@ Qt::WindowFlags fixedBorderFlags() {
     return Qt::MSWindowsFixedSizeDialogHint;
 }
 
+// The fixed dialog border and the buttons a window lacks leave Windows no way to the states the
+// window has no way to.
+void holdWindowStates(QWidget*) {}
+
 // Windows keeps a hidden window where it stood and has one frame for each kind of window, which
 // the toolkit knows before the window shows.
 void rememberHiddenWindow(QWidget*) {}
