@@ -25,11 +25,14 @@ using WindowId = XClient::WindowId;
 constexpr auto actionTime = 500ms;
 constexpr auto backTimeout = 3s;
 
+// Time for a window manager's menu to open or close between two keys.
+constexpr auto menuTime = 200ms;
+
 // One thing done to the window, as the manager's user or a script does it.
 struct Step {
     enum Kind { fullscreen, maximize, iconify, keys, button, restore } kind;
-    // The chord of keys; for a button, its middle from the frame's top corner: from the right
-    // edge, or from the left where `fromLeft`.
+    // The chords of keys, tapped in turn, split by spaces; for a button, its middle from the
+    // frame's top corner: from the right edge, or from the left where `fromLeft`.
     std::string chord;
     QPoint fromCorner;
     bool fromLeft = false;
@@ -84,6 +87,10 @@ std::vector<Means> managersOwn(const std::string& manager, const std::string& wi
         own.push_back({"Alt+F11 (full screen)", {key("Alt_L+F11")}});
         own.push_back({"Alt+F10 (maximize)", {key("Alt_L+F10")}});
         minimizing("Alt+F9 (minimize)", key("Alt_L+F9"));
+        // Its window menu opens on Alt+Space and takes each entry's underlined letter; an
+        // entry that is not there leaves the menu open for the Escape.
+        own.push_back({"window menu: Fullscreen", {key("Alt_L+space f Escape")}});
+        minimizing("window menu: Minimize", key("Alt_L+space n Escape"));
         own.push_back({"lower button", {leftButton(33, 14)}});
         if (table) {
             minimizing("minimize button", button(43, 14));
@@ -137,25 +144,31 @@ class WindowStatesTest : public QObject {
         clickControl(m_x, window, name, control);
     }
 
-    void startProgram() {
+    void stopProgram() {
         if (running()) {
             m_zarvo.kill();
             m_zarvo.waitForFinished();
         }
         m_table = XClient::noWindow;
+    }
+
+    void startProgram() {
+        stopProgram();
         m_zarvo.start(QStringLiteral(ZARVO_EXECUTABLE));
         m_zarvo.waitForStarted();
     }
 
-    // The window of this name showing, on a table whose game has not been touched by a failed
-    // case: a fresh program for the splash, which shows once a run.
+    // The window of this name showing: a fresh program for the splash, which shows once a run,
+    // and where a case before has failed.
     WindowId bringUp(const std::string& name) {
-        if (name == "Title" || !running() || m_table == XClient::noWindow) {
+        if (name == "Title" || !running()) {
             startProgram();
             const WindowId splash = waitForWindow("Title");
             if (name == "Title") {
                 return splash;
             }
+        }
+        if (m_table == XClient::noWindow) {
             m_table = waitForWindow("zarvo1");
         }
         if (name == "zarvo1") {
@@ -181,7 +194,10 @@ class WindowStatesTest : public QObject {
             // The manager's keys act on the window with the focus.
             m_x.requestActive(window);
             QVERIFY(m_x.waitForFocus(window, Clock::now() + backTimeout));
-            QVERIFY(m_x.tapKeys(step.chord));
+            for (const QString& chord : QString::fromStdString(step.chord).split(u' ')) {
+                QVERIFY(m_x.tapKeys(chord.toStdString()));
+                std::this_thread::sleep_for(menuTime);
+            }
             break;
         case Step::button: {
             const QRect frame = m_x.outerFrame(window);
@@ -201,6 +217,24 @@ class WindowStatesTest : public QObject {
             break;
         }
         std::this_thread::sleep_for(actionTime);
+    }
+
+    // What the window manager says it offers: never a resize or a maximize, a minimize only
+    // where the window may take it.
+    void verifyOffers(WindowId window, const std::string& name) {
+        std::vector<std::string> offered;
+        for (const unsigned long action : m_x.property(window, "_NET_WM_ALLOWED_ACTIONS")) {
+            offered.push_back(m_x.atomName(action));
+        }
+        for (const char* action : {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                                   "_NET_WM_ACTION_MAXIMIZE_VERT"}) {
+            QVERIFY2(!has(offered, action), action);
+        }
+        if (!mayMinimize(name)) {
+            // openbox offers it whatever the window's hints say.
+            const bool heedless = qEnvironmentVariable("ZARVO_WINDOW_MANAGER") == "openbox";
+            QVERIFY2(heedless || !has(offered, "_NET_WM_ACTION_MINIMIZE"), "minimize offered");
+        }
     }
 
     // Shown, in none of the states that change its size or hide it, at its place and size.
@@ -240,10 +274,17 @@ class WindowStatesTest : public QObject {
         } else if (name == "zarvo1") {
             verifyRollWorks();
         } else {
-            clickButton(window, name, name == "about" ? "Command1" : "nocom");
-            QVERIFY2(m_x.waitUntilGone(window, Clock::now() + backTimeout),
-                     "the dialog did not answer its button");
+            answer(name, window);
+            // The table it stood over is still there too, as it was.
+            QCOMPARE(m_x.wmState(m_table), std::string("normal"));
         }
+    }
+
+    // The dialog's button that takes it away without ending the program.
+    void answer(const std::string& name, WindowId dialog) {
+        clickButton(dialog, name, name == "about" ? "Command1" : "nocom");
+        QVERIFY2(m_x.waitUntilGone(dialog, Clock::now() + backTimeout),
+                 "the dialog did not answer its button");
     }
 
 private slots:
@@ -251,6 +292,21 @@ private slots:
         QVERIFY2(m_x.isConnected(), "cannot open the X display");
         QVERIFY2(!qEnvironmentVariableIsEmpty("ZARVO_WINDOW_MANAGER"),
                  "ZARVO_WINDOW_MANAGER names no window manager");
+    }
+
+    // The fewer ways the manager offers, the fewer there are to take back.
+    void managerOffersNoResize() {
+        for (const char* window : windows) {
+            const WindowId target = bringUp(window);
+            QVERIFY2(target != XClient::noWindow, window);
+            verifyOffers(target, window);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+            if (window == std::string("about") || window == std::string("quit")) {
+                answer(window, target);
+            }
+        }
     }
 
     void windowKeepsItsState_data() {
@@ -306,16 +362,11 @@ private slots:
     // A case that failed may leave its window in any state: the next one starts afresh.
     void cleanup() {
         if (QTest::currentTestFailed()) {
-            m_table = XClient::noWindow;
+            stopProgram();
         }
     }
 
-    void cleanupTestCase() {
-        if (running()) {
-            m_zarvo.kill();
-            m_zarvo.waitForFinished();
-        }
-    }
+    void cleanupTestCase() { stopProgram(); }
 };
 
 QTEST_GUILESS_MAIN(WindowStatesTest)

@@ -281,12 +281,20 @@ QRect XClient::outerFrame(WindowId window) const {
             attributes.height + 2 * border};
 }
 
+std::string XClient::atomName(unsigned long atom) const {
+    char* name = XGetAtomName(m_display, atom);
+    if (name == nullptr) {
+        return {};
+    }
+    std::string text = name;
+    XFree(name);
+    return text;
+}
+
 std::vector<std::string> XClient::states(WindowId window) const {
     std::vector<std::string> names;
     for (const unsigned long state : property(window, "_NET_WM_STATE", XA_ATOM)) {
-        char* name = XGetAtomName(m_display, state);
-        names.emplace_back(name);
-        XFree(name);
+        names.push_back(atomName(state));
     }
     return names;
 }

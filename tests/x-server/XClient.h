@@ -58,6 +58,7 @@ public:
     QRect clientArea(WindowId window) const;
     // The frame the window manager put around the client area; the client area without one.
     QRect outerFrame(WindowId window) const;
+    std::string atomName(unsigned long atom) const;
     // The names of the window's _NET_WM_STATE atoms.
     std::vector<std::string> states(WindowId window) const;
     WindowId transientFor(WindowId window) const;
