@@ -91,11 +91,11 @@ std::vector<Means> managersOwn(const std::string& manager, const std::string& wi
         // entry that is not there leaves the menu open for the Escape.
         own.push_back({"window menu: Fullscreen", {key("Alt_L+space f Escape")}});
         minimizing("window menu: Minimize", key("Alt_L+space n Escape"));
-        own.push_back({"lower button", {leftButton(33, 14)}});
+        own.push_back({"lower button", {leftButton(31, 11)}});
         if (table) {
-            minimizing("minimize button", button(43, 14));
-            minimizing("hide button", button(82, 14));
-            own.push_back({"roll-up button, twice", {button(62, 14), button(62, 14)}});
+            minimizing("minimize button", button(40, 11));
+            minimizing("hide button", button(80, 11));
+            own.push_back({"roll-up button, twice", {button(60, 11), button(60, 11)}});
         }
     } else if (manager == "openbox") {
         minimizing("minimize button", button(43, 10));
