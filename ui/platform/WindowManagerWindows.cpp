@@ -17,8 +17,8 @@ Qt::WindowFlags fixedBorderFlags() {
     return Qt::MSWindowsFixedSizeDialogHint;
 }
 
-// The fixed dialog border and the buttons a window lacks leave Windows no way to the states the
-// window has no way to.
+// Left to Windows, which goes by the fixed dialog border and the buttons a window has; checked
+// under X window managers only.
 void holdWindowStates(QWidget*) {}
 
 // Windows keeps a hidden window where it stood and has one frame for each kind of window, which
