@@ -1,4 +1,5 @@
 #include "LayoutTable.h"
+#include "ProgramOnX.h"
 #include "XClient.h"
 
 #include <QProcess>
@@ -14,12 +15,9 @@
 namespace {
 
 using namespace std::chrono_literals;
+using namespace programOnX;
 using Clock = XClient::Clock;
 using WindowId = XClient::WindowId;
-
-constexpr auto windowTimeout = 20s;
-// Time for the window manager to finish placing and drawing a window it has just mapped.
-constexpr auto settle = 300ms;
 
 // A place in the middle of the table's bottom edge, below the About dialog, away from every
 // control.
@@ -84,7 +82,7 @@ class WindowManagerTest : public QObject {
 
     // A click in the middle of a button of the program's window of this name.
     void clickButton(WindowId window, const char* name, const char* button) {
-        m_x.click(m_x.clientArea(window).topLeft() + layoutTable().centre(name, button));
+        clickControl(m_x, window, name, button);
     }
 
     WindowId showDialogOver(const char* button, const char* dialog) {

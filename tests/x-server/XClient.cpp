@@ -6,6 +6,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <algorithm>
+#include <initializer_list>
 #include <poll.h>
 #include <sstream>
 #include <thread>
@@ -27,6 +29,22 @@ constexpr long wholeProperty = 1L << 22;
 int ignoreError(Display*, XErrorEvent*) {
     return 0;
 }
+
+// Sent to the root as the EWMH asks of every request to the window manager about a client.
+void sendToManager(Display* display, Window window, Atom type, std::initializer_list<long> data) {
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = window;
+    message.xclient.message_type = type;
+    message.xclient.format = 32;
+    std::copy(data.begin(), data.end(), message.xclient.data.l);
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &message);
+    XSync(display, False);
+}
+
+// The source of a request: a pager, which a window manager obeys as it would the user.
+constexpr long fromPager = 2;
 
 } // namespace
 
@@ -276,12 +294,20 @@ QRect XClient::outerFrame(WindowId window) const {
             attributes.height + 2 * border};
 }
 
+std::string XClient::atomName(unsigned long atom) const {
+    char* name = XGetAtomName(m_display, atom);
+    if (name == nullptr) {
+        return {};
+    }
+    std::string text = name;
+    XFree(name);
+    return text;
+}
+
 std::vector<std::string> XClient::states(WindowId window) const {
     std::vector<std::string> names;
     for (const unsigned long state : property(window, "_NET_WM_STATE", XA_ATOM)) {
-        char* name = XGetAtomName(m_display, state);
-        names.emplace_back(name);
-        XFree(name);
+        names.push_back(atomName(state));
     }
     return names;
 }
@@ -443,4 +469,37 @@ void XClient::requestClose(WindowId window) {
     message.xclient.data.l[1] = CurrentTime;
     XSendEvent(m_display, window, False, NoEventMask, &message);
     XSync(m_display, False);
+}
+
+void XClient::requestState(WindowId window, StateChange change, const std::string& state,
+                           const std::string& secondState) {
+    const long second = secondState.empty() ? 0 : static_cast<long>(atom(secondState.c_str()));
+    sendToManager(
+        m_display, window, atom("_NET_WM_STATE"),
+        {static_cast<long>(change), static_cast<long>(atom(state.c_str())), second, fromPager});
+}
+
+void XClient::requestActive(WindowId window) {
+    sendToManager(m_display, window, atom("_NET_ACTIVE_WINDOW"), {fromPager, CurrentTime, 0});
+}
+
+void XClient::requestIconic(WindowId window) {
+    sendToManager(m_display, window, atom("WM_CHANGE_STATE"), {IconicState});
+}
+
+std::string XClient::wmState(WindowId window) const {
+    const std::vector<unsigned long> state = property(window, "WM_STATE");
+    if (state.empty()) {
+        return {};
+    }
+    switch (state.front()) {
+    case WithdrawnState:
+        return "withdrawn";
+    case NormalState:
+        return "normal";
+    case IconicState:
+        return "iconic";
+    default:
+        return {};
+    }
 }

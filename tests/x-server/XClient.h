@@ -62,6 +62,7 @@ public:
     QRect clientArea(WindowId window) const;
     // The frame the window manager put around the client area; the client area without one.
     QRect outerFrame(WindowId window) const;
+    std::string atomName(unsigned long atom) const;
     // The names of the window's _NET_WM_STATE atoms.
     std::vector<std::string> states(WindowId window) const;
     WindowId transientFor(WindowId window) const;
@@ -96,6 +97,19 @@ public:
     void drag(QPoint from, QPoint to);
     // What a window manager sends when the user clicks a window's close box.
     void requestClose(WindowId window);
+
+    // What a pager or a script asks of the window manager (EWMH): to add, remove or toggle one
+    // or two of a window's _NET_WM_STATE atoms (_NET_WM_STATE_FULLSCREEN; the two maximized
+    // ones together), to raise and focus it (_NET_ACTIVE_WINDOW), and, as the ICCCM has it, to
+    // iconify it (WM_CHANGE_STATE).
+    enum class StateChange { remove = 0, add = 1, toggle = 2 };
+    void requestState(WindowId window, StateChange change, const std::string& state,
+                      const std::string& secondState = {});
+    void requestActive(WindowId window);
+    void requestIconic(WindowId window);
+    // WM_STATE, which the window manager keeps, by its ICCCM name: "normal", "iconic" while
+    // the window is minimized, "withdrawn"; empty where the window has none.
+    std::string wmState(WindowId window) const;
 
 private:
     template <typename Match> bool waitForEvent(Match match, Clock::time_point deadline);

@@ -19,6 +19,12 @@
 //   zarvo_xprobe keys CHORD...         each chord of key names joined by '+' tapped in turn
 //                                      (Return, Shift_L+Tab, Control_L+a, Alt_L+F4)
 //   zarvo_xprobe type TEXT             the text typed, printable ASCII only
+//   zarvo_xprobe request-state WINDOW add|remove|toggle STATE [STATE]
+//                                      asks the window manager, as a pager does, to change one
+//                                      or two of the window's states (_NET_WM_STATE_FULLSCREEN)
+//   zarvo_xprobe request-iconic WINDOW asks the window manager to minimize the window
+//   zarvo_xprobe request-active WINDOW asks the window manager to raise and focus the window
+//   zarvo_xprobe wm-state WINDOW       its WM_STATE: normal, iconic or withdrawn
 // Windows are X ids, written in decimal and read in decimal or 0x hex; numbers are decimal.
 // Exits 0 with the answer on standard output; 1 when what was asked for is not there (no such
 // window or property), 3 when several windows carry the caption, 2 for any other error; each
@@ -241,8 +247,42 @@ void type(XClient& x, const Arguments& arguments) {
     }
 }
 
+void requestState(XClient& x, const Arguments& arguments) {
+    const WindowId window = existing(x, arguments[0]);
+    static const std::map<std::string, XClient::StateChange> changes = {
+        {"add", XClient::StateChange::add},
+        {"remove", XClient::StateChange::remove},
+        {"toggle", XClient::StateChange::toggle},
+    };
+    const auto change = changes.find(arguments[1]);
+    if (change == changes.end()) {
+        stop(failed, "no state change " + arguments[1] + ": add, remove or toggle");
+    }
+    if (arguments.size() > 4) {
+        stop(failed, "request-state: at most two states at once");
+    }
+    x.requestState(window, change->second, arguments[2], arguments.size() == 4 ? arguments[3] : "");
+}
+
+void requestIconic(XClient& x, const Arguments& arguments) {
+    x.requestIconic(existing(x, arguments[0]));
+}
+
+void requestActive(XClient& x, const Arguments& arguments) {
+    x.requestActive(existing(x, arguments[0]));
+}
+
+void wmState(XClient& x, const Arguments& arguments) {
+    const WindowId window = existing(x, arguments[0]);
+    const std::string state = x.wmState(window);
+    if (state.empty()) {
+        stop(notFound, "no WM_STATE on " + named(window));
+    }
+    std::printf("%s\n", state.c_str());
+}
+
 struct Command {
-    // The number of arguments it takes; -1 for one or more.
+    // The number of arguments it takes; -n for n or more.
     int arguments;
     void (*run)(XClient&, const Arguments&);
 };
@@ -266,6 +306,10 @@ const std::map<std::string, Command>& commands() {
         {"await-focus", {1, awaitFocus}},
         {"keys", {-1, keys}},
         {"type", {1, type}},
+        {"request-state", {-3, requestState}},
+        {"request-iconic", {1, requestIconic}},
+        {"request-active", {1, requestActive}},
+        {"wm-state", {1, wmState}},
     };
     return all;
 }
@@ -281,13 +325,14 @@ void run(int argc, char* argv[]) {
     const Command& command = commands().at(argv[1]);
     const Arguments arguments(argv + 2, argv + argc);
     const bool fits = command.arguments < 0
-                          ? !arguments.empty()
+                          ? arguments.size() >= static_cast<std::size_t>(-command.arguments)
                           : arguments.size() == static_cast<std::size_t>(command.arguments);
     if (!fits) {
         stop(failed, std::string(argv[1]) + ": " + std::to_string(arguments.size()) +
                          " arguments given, " +
-                         (command.arguments < 0 ? std::string("one or more")
-                                                : std::to_string(command.arguments)) +
+                         (command.arguments == -1 ? std::string("one or more")
+                          : command.arguments < 0 ? std::to_string(-command.arguments) + " or more"
+                                                  : std::to_string(command.arguments)) +
                          " wanted");
     }
     XClient x;

@@ -365,12 +365,72 @@ TEST_F(XProbeTest, SaysWhichKeyIsNoKey) {
     expectRefused(probe({"keys", "Return", "NoSuchKey"}), 2, "no key NoSuchKey");
 }
 
+// What a window manager would be sent: each request reaches the root as a client message about
+// the window, the states named by their atoms and the request marked as a pager's.
+TEST_F(XProbeTest, SendsTheWindowManagerItsRequests) {
+    const Window table = shown("Table");
+    XSelectInput(m_display, m_root, SubstructureRedirectMask);
+    XSync(m_display, False);
+    struct Request {
+        std::vector<std::string> arguments;
+        const char* type;
+        std::vector<long> data;
+    };
+    const long pager = 2;
+    const std::vector<Request> requests = {
+        {{"request-state", id(table), "add", "_NET_WM_STATE_FULLSCREEN"},
+         "_NET_WM_STATE",
+         {1, static_cast<long>(atom("_NET_WM_STATE_FULLSCREEN")), 0, pager}},
+        {{"request-state", id(table), "toggle", "_NET_WM_STATE_MAXIMIZED_VERT",
+          "_NET_WM_STATE_MAXIMIZED_HORZ"},
+         "_NET_WM_STATE",
+         {2, static_cast<long>(atom("_NET_WM_STATE_MAXIMIZED_VERT")),
+          static_cast<long>(atom("_NET_WM_STATE_MAXIMIZED_HORZ")), pager}},
+        {{"request-iconic", id(table)}, "WM_CHANGE_STATE", {IconicState}},
+        {{"request-active", id(table)}, "_NET_ACTIVE_WINDOW", {pager}},
+    };
+    for (const Request& request : requests) {
+        SCOPED_TRACE(request.arguments.front());
+        const Answer sent = probe(request.arguments);
+        ASSERT_EQ(sent.status, 0) << sent.err;
+        XEvent event{};
+        bool received = false;
+        for (int polls = 0; polls < 500 && !received; ++polls) {
+            received = XCheckTypedWindowEvent(m_display, table, ClientMessage, &event);
+            pollfd connection{ConnectionNumber(m_display), POLLIN, 0};
+            poll(&connection, 1, received ? 0 : 10);
+        }
+        ASSERT_TRUE(received);
+        EXPECT_EQ(event.xclient.message_type, atom(request.type));
+        for (std::size_t i = 0; i < request.data.size(); ++i) {
+            EXPECT_EQ(event.xclient.data.l[i], request.data[i]) << "item " << i;
+        }
+    }
+    XSelectInput(m_display, m_root, NoEventMask);
+    expectRefused(probe({"request-state", id(table), "set", "_NET_WM_STATE_FULLSCREEN"}), 2,
+                  "no state change set");
+    expectRefused(probe({"request-state", id(table), "add", "A", "B", "C"}), 2,
+                  "at most two states");
+}
+
+TEST_F(XProbeTest, ReadsTheWindowManagersStateOfTheWindow) {
+    const Window table = shown("Table");
+    expectRefused(probe({"wm-state", id(table)}), 1, "no WM_STATE");
+    for (const auto& [state, name] : std::vector<std::pair<long, std::string>>{
+             {NormalState, "normal"}, {IconicState, "iconic"}, {WithdrawnState, "withdrawn"}}) {
+        set32(table, "WM_STATE", atom("WM_STATE"), {state, 0});
+        EXPECT_EQ(probe({"wm-state", id(table)}).out, name + "\n");
+    }
+}
+
 TEST_F(XProbeTest, RefusesWhatItDoesNotKnow) {
     expectRefused(probe({}), 2, "usage: zarvo_xprobe COMMAND");
     expectRefused(probe({"measure"}), 2, "usage: zarvo_xprobe COMMAND");
     expectRefused(probe({"find"}), 2, "find: 0 arguments given, 1 wanted");
     expectRefused(probe({"find", "a", "b"}), 2, "find: 2 arguments given, 1 wanted");
     expectRefused(probe({"keys"}), 2, "keys: 0 arguments given, one or more wanted");
+    expectRefused(probe({"request-state", "1", "add"}), 2,
+                  "request-state: 2 arguments given, 3 or more wanted");
     expectRefused(probe({"geometry", "12x"}), 2, "not a number: 12x");
 }
 

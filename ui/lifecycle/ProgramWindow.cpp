@@ -20,6 +20,7 @@ ProgramWindow::ProgramWindow(const char* name, const QString& caption, QSize cli
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
     setFixedSize(clientSize);
+    holdWindowStates(this);
 }
 
 void ProgramWindow::loadEvent() {
@@ -86,7 +87,6 @@ void ProgramWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ProgramWindow::showEvent(QShowEvent* event) {
-    keepWindowStates(this);
     // The windows of the dialog kind, the splash among them, have no taskbar button.
     if (!event->spontaneous() && windowType() == Qt::Dialog) {
         keepOffTaskbar(this);

@@ -30,6 +30,9 @@ void putBackWhereHidden(QWidget* window);
 // itself a normal window, as one window manager ignores the wish of a dialog nobody owns.
 void keepOffTaskbar(QWidget* window);
 
-// The window keeps to the states its flags give it where the window system offers others: on
-// Wayland a maximized or full-screen state is undone at once. Needed before every show.
-void keepWindowStates(QWidget* window);
+// From now on the window takes only the states it has a way to: never maximized or full screen
+// where its size is fixed, never minimized without a minimize button. Where the window manager
+// puts it in one anyway (its key, its menu, a pager's request), the window is taken out of it
+// at once, back to its size and place. On Wayland, where the compositor may require a maximized
+// window to take its size, the window does so for the moment it takes to undo the state.
+void holdWindowStates(QWidget* window);

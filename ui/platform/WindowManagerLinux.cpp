@@ -1,5 +1,5 @@
 #include "ui/platform/WindowManager.h"
-#include "ui/platform/WindowStatesWayland.h"
+#include "ui/platform/WindowStates.h"
 
 #include <QApplication>
 #include <QHash>
@@ -222,8 +222,10 @@ void keepOffTaskbar(QWidget* window) {
     xcb_flush(connection);
 }
 
-void keepWindowStates(QWidget* window) {
+void holdWindowStates(QWidget* window) {
     if (QGuiApplication::platformName() == QLatin1String("wayland")) {
-        keepWaylandWindowStates(window);
+        holdWaylandWindowStates(window);
+    } else if (x11Connection() != nullptr) {
+        holdX11WindowStates(window);
     }
 }

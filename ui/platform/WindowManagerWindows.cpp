@@ -17,6 +17,10 @@ Qt::WindowFlags fixedBorderFlags() {
     return Qt::MSWindowsFixedSizeDialogHint;
 }
 
+// Left to Windows, which goes by the fixed dialog border and the buttons a window has; checked
+// under X window managers only.
+void holdWindowStates(QWidget*) {}
+
 // Windows keeps a hidden window where it stood and has one frame for each kind of window, which
 // the toolkit knows before the window shows.
 void rememberHiddenWindow(QWidget*) {}
@@ -38,5 +42,3 @@ void keepOffTaskbar(QWidget* window) {
         handle->setTransientParent(hiddenOwner);
     }
 }
-
-void keepWindowStates(QWidget*) {}

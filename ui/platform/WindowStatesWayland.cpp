@@ -1,4 +1,4 @@
-#include "ui/platform/WindowStatesWayland.h"
+#include "ui/platform/WindowStates.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -27,20 +27,15 @@ constexpr char waylandWindowClass[] = "QtWaylandClient::QWaylandWindow";
 
 class StateKeeper : public QObject {
 public:
-    void keep(QWidget* window) {
-        if (m_windows.contains(window)) {
-            return;
-        }
-        m_windows.append(window);
-        window->winId();
-        connect(window->windowHandle(), &QWindow::windowStateChanged, window,
-                [window](Qt::WindowState state) { undoRefusedStates(window, state); });
-    }
+    void keep(QWidget* window) { m_windows.append(window); }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         // Applying a request where none waits does nothing, so any queued call will do.
         if (event->type() == QEvent::MetaCall && watched->inherits(waylandWindowClass)) {
             applyCompositorRequest(watched);
+        } else if (event->type() == QEvent::WindowStateChange && watched->isWidgetType() &&
+                   m_windows.contains(static_cast<QWidget*>(watched))) {
+            undoRefusedStates(static_cast<QWidget*>(watched));
         }
         return false;
     }
@@ -65,8 +60,8 @@ private:
         }
     }
 
-    static void undoRefusedStates(QWidget* window, Qt::WindowState state) {
-        if ((state & statesRefused) == 0) {
+    static void undoRefusedStates(QWidget* window) {
+        if ((window->windowState() & statesRefused) == 0) {
             return;
         }
         // Asked once the compositor's request is wholly applied, not from inside it.
@@ -80,7 +75,7 @@ private:
 
 } // namespace
 
-void keepWaylandWindowStates(QWidget* window) {
+void holdWaylandWindowStates(QWidget* window) {
     static auto* keeper = [] {
         auto* made = new StateKeeper;
         made->setParent(qApp);

@@ -1,0 +1,113 @@
+#include "ui/platform/WindowStates.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QShowEvent>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <xcb/xcb.h>
+
+// Window managers on X offer their own ways to the window states: a caption button, a key, an
+// entry of the window menu, a pager's request. The toolkit tells them what each window has
+// (its Motif hints, a fixed size in WM_NORMAL_HINTS), but each heeds only part of it, so what
+// gets through is taken back here.
+
+namespace {
+
+xcb_connection_t* x11Connection() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+// The states a window has a way to: minimized with a minimize button, and nothing that changes
+// its size where its size is fixed.
+Qt::WindowStates allowedStates(const QWidget* window) {
+    Qt::WindowStates allowed = Qt::WindowNoState;
+    if (window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) {
+        allowed |= Qt::WindowMinimized;
+    }
+    if (window->minimumSize() != window->maximumSize()) {
+        allowed |= Qt::WindowMaximized | Qt::WindowFullScreen;
+    }
+    return allowed;
+}
+
+// The toolkit lets a window of fixed size keep the resize function and resize handles in its
+// Motif hints, and a window manager (icewm) then offers to size it.
+void dropResizeFromMotifHints(xcb_connection_t* connection, const QWidget* window) {
+    constexpr char name[] = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t* atomReply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+    if (atomReply == nullptr) {
+        return;
+    }
+    const xcb_atom_t hintsAtom = atomReply->atom;
+    free(atomReply);
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, hintsAtom, hintsAtom, 0, 5), nullptr);
+    // Flags, functions, decorations, input mode, status.
+    constexpr int fields = 5;
+    if (reply != nullptr && reply->format == 32 &&
+        xcb_get_property_value_length(reply) == fields * 4) {
+        uint32_t hints[fields];
+        std::copy_n(static_cast<const uint32_t*>(xcb_get_property_value(reply)), fields, hints);
+        constexpr uint32_t functionsGiven = 1U << 0;
+        constexpr uint32_t decorationsGiven = 1U << 1;
+        constexpr uint32_t resizeFunction = 1U << 1;
+        constexpr uint32_t resizeHandles = 1U << 2;
+        // "All" in either field would turn the bits below into exceptions.
+        constexpr uint32_t all = 1U << 0;
+        if ((hints[0] & functionsGiven) != 0 && (hints[1] & all) == 0) {
+            hints[1] &= ~resizeFunction;
+        }
+        if ((hints[0] & decorationsGiven) != 0 && (hints[2] & all) == 0) {
+            hints[2] &= ~resizeHandles;
+        }
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, hintsAtom, hintsAtom, 32, fields,
+                            hints);
+        xcb_flush(connection);
+    }
+    free(reply);
+}
+
+// Takes back, once the event that reported it is done with, each state the window has no way
+// to. The window manager then gives the window back its place and size from before.
+class StateKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = static_cast<QWidget*>(watched);
+        // As soon as the native window is made, so that the frame the window manager says it
+        // will add is the one it adds; and before every map, after anything else that set the
+        // hints.
+        const bool shown =
+            event->type() == QEvent::Show && !static_cast<QShowEvent*>(event)->spontaneous();
+        if ((event->type() == QEvent::WinIdChange || shown) && window->internalWinId() != 0 &&
+            window->minimumSize() == window->maximumSize()) {
+            dropResizeFromMotifHints(x11Connection(), window);
+        }
+        if (event->type() == QEvent::WindowStateChange &&
+            (window->windowState() & ~allowedStates(window)) != 0) {
+            QMetaObject::invokeMethod(
+                this,
+                [window = QPointer<QWidget>(window)] {
+                    if (window != nullptr) {
+                        window->setWindowState(window->windowState() & allowedStates(window));
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void holdX11WindowStates(QWidget* window) {
+    window->installEventFilter(new StateKeeper(window));
+}
