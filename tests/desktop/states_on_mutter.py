@@ -4,7 +4,7 @@ window in turn: mutter's keys for maximize (Super+Up, Alt+F10), full screen (Sup
 as mutter binds none), F11, and a click on the maximize button of the caption bar Qt draws; then
 minimize (Super+H), after which Alt+Tab must bring the window back.
 
-Runs inside mutter's D-Bus session (with-mutter-wayland.sh): keys and clicks go through a
+Runs inside mutter's D-Bus session (with-wayland-compositor.sh mutter): keys and clicks go through a
 remote-desktop session, and where a window stands is read from the pixels of its screen cast, as
 Wayland tells a client nothing of it. After each offer the program must run on and the window
 stand where it stood, at its size; the game is played on through AT-SPI, and Yes in Quit? ends

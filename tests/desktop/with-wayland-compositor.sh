@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Runs a command on a headless Wayland compositor of its own, GNOME's mutter or KDE's KWin, with
+# one 1024x768 monitor and no X, in a runtime directory, home and D-Bus session bus of its own:
+#   with-wayland-compositor.sh mutter|kwin COMMAND [ARGUMENT]...
+# The command runs on that bus, where the compositor's own services answer (mutter's remote
+# desktop and screen casts, with PipeWire for the casts); WAYLAND_DISPLAY names its socket.
+set -euo pipefail
+compositor=${1:-}
+case "$compositor" in
+mutter | kwin) ;;
+*)
+    echo "usage: with-wayland-compositor.sh mutter|kwin COMMAND [ARGUMENT]..." >&2
+    exit 2
+    ;;
+esac
+shift
+if [ $# -eq 0 ]; then
+    echo "usage: with-wayland-compositor.sh mutter|kwin COMMAND [ARGUMENT]..." >&2
+    exit 2
+fi
+
+# Home and runtime directory in one temporary folder, so nothing of the machine's user changes
+# what the compositor does and nothing it writes (dconf, KDE's settings) stays.
+root=$(mktemp -d)
+chmod 700 "$root"
+mkdir -m 700 "$root/home" "$root/runtime"
+pids=()
+bus_pid=
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null || true
+    rm -rf "$root"
+}
+trap cleanup EXIT
+
+export HOME=$root/home XDG_RUNTIME_DIR=$root/runtime
+unset DISPLAY WAYLAND_DISPLAY
+printed=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$printed")
+bus_pid=$(sed -n 2p <<<"$printed")
+export DBUS_SESSION_BUS_ADDRESS
+
+log=$root/$compositor.log
+if [ "$compositor" = mutter ]; then
+    # PipeWire, with WirePlumber to link a screen cast's stream to whoever reads it.
+    pipewire >"$root/pipewire.log" 2>&1 &
+    pids+=($!)
+    wireplumber >"$root/wireplumber.log" 2>&1 &
+    pids+=($!)
+    mutter --wayland --headless --no-x11 --virtual-monitor 1024x768 --wayland-display=zarvo-test \
+        >"$log" 2>&1 &
+    service=org.gnome.Mutter.ScreenCast
+else
+    # The package gives kwin_wayland a file capability, which a container may refuse to run; a
+    # copy runs without it, as KWin only uses it to raise its own limits.
+    cp "$(command -v kwin_wayland)" "$root/kwin_wayland"
+    "$root/kwin_wayland" --virtual --width 1024 --height 768 --socket zarvo-test \
+        --no-lockscreen --no-global-shortcuts >"$log" 2>&1 &
+    service=org.kde.KWin
+fi
+compositor_pid=$!
+pids+=("$compositor_pid")
+
+# Ready once its socket listens and its own service has a name on the bus.
+ready() {
+    [ -S "$XDG_RUNTIME_DIR/zarvo-test" ] &&
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner "string:$service" 2>/dev/null |
+        grep -q 'boolean true'
+}
+for _ in $(seq 200); do
+    ready && break
+    kill -0 "$compositor_pid" 2>/dev/null || { cat "$log" >&2; exit 1; }
+    sleep 0.05
+done
+if ! ready; then
+    echo "with-wayland-compositor.sh: $compositor did not start:" >&2
+    cat "$log" >&2
+    exit 1
+fi
+export WAYLAND_DISPLAY=zarvo-test
+
+"$@"
