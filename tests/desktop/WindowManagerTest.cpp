@@ -63,6 +63,19 @@ class WindowManagerTest : public QObject {
         return m_x.waitUntilGone(window, Clock::now() + windowTimeout);
     }
 
+    // A window manager behind with its input is still moving a window well after the last event
+    // of the drag, holding the pointer: a click then would only end the move.
+    bool waitUntilMoved(WindowId window, QRect from) {
+        const auto deadline = Clock::now() + windowTimeout;
+        while (m_x.outerFrame(window) == from || m_x.pointerHeld()) {
+            if (Clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return true;
+    }
+
     // Centred by the outer frame to the pixel: a fraction of a pixel rounds.
     void verifyCentred(const char* name, WindowId window) {
         const QRect outer = m_x.outerFrame(window);
@@ -132,6 +145,7 @@ private slots:
         const int captionMiddle = (m_x.clientArea(m_about).top() - outer.top()) / 2;
         const QPoint grip = outer.topLeft() + QPoint(outer.width() / 2, captionMiddle);
         m_x.drag(grip, grip + QPoint(-170, 120));
+        QVERIFY(waitUntilMoved(m_about, outer));
         m_draggedAbout = m_x.clientArea(m_about).topLeft();
         QVERIFY(m_draggedAbout != outer.topLeft());
         clickButton(m_about, "about", "Command1");

@@ -112,12 +112,28 @@ std::optional<XClient::MappedWindow> XClient::nextMapped(const std::string& want
 }
 
 bool XClient::waitUntilGone(WindowId window, Clock::time_point deadline) {
-    return waitForEvent(
-        [&](const XEvent& event) {
-            return (event.type == UnmapNotify && event.xunmap.window == window) ||
-                   (event.type == DestroyNotify && event.xdestroywindow.window == window);
-        },
-        deadline);
+    if (!waitForEvent(
+            [&](const XEvent& event) {
+                return (event.type == UnmapNotify && event.xunmap.window == window) ||
+                       (event.type == DestroyNotify && event.xdestroywindow.window == window);
+            },
+            deadline)) {
+        return false;
+    }
+    // A window manager behind with its events still shows the frame where the window was, and
+    // the frame takes the clicks there, until it has seen the window go.
+    for (;;) {
+        XWindowAttributes attributes{};
+        const WindowId frame = frameOf(window);
+        if (frame == window || XGetWindowAttributes(m_display, frame, &attributes) == 0 ||
+            attributes.map_state != IsViewable) {
+            return true;
+        }
+        if (Clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
 }
 
 bool XClient::waitForFocus(WindowId window, Clock::time_point deadline) {
@@ -240,7 +256,7 @@ QRect XClient::clientArea(WindowId window) const {
 }
 
 // The window manager's frame is the child of the root that holds the client.
-QRect XClient::outerFrame(WindowId window) const {
+XClient::WindowId XClient::frameOf(WindowId window) const {
     Window frame = window;
     for (;;) {
         Window root = None;
@@ -256,8 +272,12 @@ QRect XClient::outerFrame(WindowId window) const {
         }
         frame = parent;
     }
+    return frame;
+}
+
+QRect XClient::outerFrame(WindowId window) const {
     XWindowAttributes attributes{};
-    XGetWindowAttributes(m_display, frame, &attributes);
+    XGetWindowAttributes(m_display, frameOf(window), &attributes);
     const int border = attributes.border_width;
     return {attributes.x, attributes.y, attributes.width + 2 * border,
             attributes.height + 2 * border};
@@ -405,6 +425,17 @@ void XClient::drag(QPoint from, QPoint to) {
     XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
     XSync(m_display, False);
     std::this_thread::sleep_for(5 * inputGap);
+}
+
+bool XClient::pointerHeld() const {
+    const int status = XGrabPointer(m_display, DefaultRootWindow(m_display), False, 0,
+                                    GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+    if (status != GrabSuccess) {
+        return true;
+    }
+    XUngrabPointer(m_display, CurrentTime);
+    XSync(m_display, False);
+    return false;
 }
 
 void XClient::requestClose(WindowId window) {

@@ -40,7 +40,8 @@ public:
     // when this client learnt of the map. Only windows created after this client are seen.
     std::optional<MappedWindow> nextMapped(Clock::time_point deadline);
     std::optional<MappedWindow> nextMapped(const std::string& caption, Clock::time_point deadline);
-    // Whether the window is unmapped or destroyed before the deadline.
+    // Whether the window is unmapped or destroyed, and the window manager's frame around it
+    // taken off the screen, before the deadline.
     bool waitUntilGone(WindowId window, Clock::time_point deadline);
     // Whether the window has the keyboard focus before the deadline, so that keys reach it.
     bool waitForFocus(WindowId window, Clock::time_point deadline);
@@ -88,6 +89,8 @@ public:
     // A click and a drag of the first button, each given time to take effect.
     void click(QPoint onScreen);
     void drag(QPoint from, QPoint to);
+    // Whether another client holds the pointer, as a window manager does while it moves a window.
+    bool pointerHeld() const;
     // What a window manager sends when the user clicks a window's close box.
     void requestClose(WindowId window);
 
@@ -96,6 +99,8 @@ private:
     void watch(WindowId window);
     void tapCodes(const std::vector<unsigned char>& codes);
     WindowId clientIn(WindowId window) const;
+    // The window's ancestor just below the root: the window manager's frame, or the window.
+    WindowId frameOf(WindowId window) const;
     std::vector<WindowId> children(WindowId window) const;
     std::vector<unsigned long> property(WindowId window, const char* name,
                                         unsigned long type) const;
