@@ -64,10 +64,10 @@ class WindowManagerTest : public QObject {
     }
 
     // A window manager behind with its input is still moving a window well after the last event
-    // of the drag, holding the pointer: a click then would only end the move.
-    bool waitUntilMoved(WindowId window, QRect from) {
+    // of the drag: a place read or a click on the window before it arrives would miss.
+    bool waitUntilMoved(WindowId window, QPoint frameCorner) {
         const auto deadline = Clock::now() + windowTimeout;
-        while (m_x.outerFrame(window) == from || m_x.pointerHeld()) {
+        while (m_x.outerFrame(window).topLeft() != frameCorner) {
             if (Clock::now() > deadline) {
                 return false;
             }
@@ -144,8 +144,12 @@ private slots:
         const QRect outer = m_x.outerFrame(m_about);
         const int captionMiddle = (m_x.clientArea(m_about).top() - outer.top()) / 2;
         const QPoint grip = outer.topLeft() + QPoint(outer.width() / 2, captionMiddle);
-        m_x.drag(grip, grip + QPoint(-170, 120));
-        QVERIFY(waitUntilMoved(m_about, outer));
+        const QPoint moved(-170, 120);
+        m_x.drag(
+            grip, grip + moved,
+            [&] { return m_x.outerFrame(m_about).topLeft() != outer.topLeft(); },
+            Clock::now() + windowTimeout);
+        QVERIFY(waitUntilMoved(m_about, outer.topLeft() + moved));
         m_draggedAbout = m_x.clientArea(m_about).topLeft();
         QVERIFY(m_draggedAbout != outer.topLeft());
         clickButton(m_about, "about", "Command1");

@@ -410,7 +410,8 @@ void XClient::click(QPoint onScreen) {
 }
 
 // In steps, as a hand moves, so the window manager sees a drag and not a jump.
-void XClient::drag(QPoint from, QPoint to) {
+void XClient::drag(QPoint from, QPoint to, const std::function<bool()>& following,
+                   Clock::time_point deadline) {
     XTestFakeMotionEvent(m_display, -1, from.x(), from.y(), CurrentTime);
     XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
     XSync(m_display, False);
@@ -420,22 +421,14 @@ void XClient::drag(QPoint from, QPoint to) {
         const QPoint at = from + (to - from) * step / steps;
         XTestFakeMotionEvent(m_display, -1, at.x(), at.y(), CurrentTime);
         XSync(m_display, False);
+        while (step == 1 && following && !following() && Clock::now() < deadline) {
+            std::this_thread::sleep_for(inputGap);
+        }
     }
     std::this_thread::sleep_for(inputGap);
     XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
     XSync(m_display, False);
     std::this_thread::sleep_for(5 * inputGap);
-}
-
-bool XClient::pointerHeld() const {
-    const int status = XGrabPointer(m_display, DefaultRootWindow(m_display), False, 0,
-                                    GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
-    if (status != GrabSuccess) {
-        return true;
-    }
-    XUngrabPointer(m_display, CurrentTime);
-    XSync(m_display, False);
-    return false;
 }
 
 void XClient::requestClose(WindowId window) {

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -88,9 +89,11 @@ public:
     bool typeCharacter(char character);
     // A click and a drag of the first button, each given time to take effect.
     void click(QPoint onScreen);
-    void drag(QPoint from, QPoint to);
-    // Whether another client holds the pointer, as a window manager does while it moves a window.
-    bool pointerHeld() const;
+    // A hand holds the button until what it drags follows: given `following`, which says whether
+    // it does, the drag keeps the button down after its first step until it does or the deadline
+    // passes (a window manager behind with its events ignores a drag whose button is already up).
+    void drag(QPoint from, QPoint to, const std::function<bool()>& following = {},
+              Clock::time_point deadline = {});
     // What a window manager sends when the user clicks a window's close box.
     void requestClose(WindowId window);
 
