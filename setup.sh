@@ -46,6 +46,11 @@ if [ "$mode" = play ]; then
     exec build/play/ui/zarvo
 fi
 
+# No test writes into the home folder: what lies there is listed now and held against the
+# listing once every test has run.
+mkdir -p build
+bash setup/home-untouched.sh before build/home-before.txt
+
 # The statistics play millions of games; they run once, in the optimised release build.
 echo "== Debug build: unit, window, screen, accessibility and package tests"
 cmake --preset debug >/dev/null
@@ -82,3 +87,6 @@ echo "fuzzing found nothing"
 
 echo "== Windows build under Wine: the core suite, the program on an X desktop, the installer"
 bash setup/windows/build.sh "$jobs" test
+
+echo "== The home folder after the tests"
+bash setup/home-untouched.sh after build/home-before.txt

@@ -69,33 +69,10 @@ ls -l "$build"/zarvo.exe "$build"/zarvo-*.exe "$build"/zarvo-*.zip
 
 [ "$run_tests" = yes ] || exit 0
 
-# Wine keeps menus, icons and settings in the home folder; under test it gets one in the build
-# tree, so the real one is never written.
-rm -rf "$PWD/${build:?}/home"
-mkdir -p "$PWD/$build/home"
-export HOME=$PWD/$build/home
-unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
-
-# Fresh Wine prefixes for every run, one for the core suite and one for the desktop checks,
-# which stop their wineserver when done; each takes about ten seconds to make.
-make_wine_prefix() {
-    rm -rf "$1"
-    WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" \
-        /usr/lib/wine/wine64 wineboot -i
-    WINEPREFIX=$1 /usr/lib/wine/wineserver64 -w
-}
-echo "Making the Wine prefixes"
-make_wine_prefix "$PWD/$build/wine-desktop"
-make_wine_prefix "$PWD/$build/wine-core"
-# The core tests each start Wine in the one prefix. Its wineserver is kept running throughout:
-# otherwise it exits between tests, and a test that starts just then fails at once, unheard.
-# Wine's own services start with it here, away from the output ctest reads, which they would
-# hold open.
-export WINEPREFIX=$PWD/$build/wine-core
-/usr/lib/wine/wineserver64 -p
-trap '/usr/lib/wine/wineserver64 -k 2>/dev/null || true' EXIT
-WINEDEBUG=-all /usr/lib/wine/wine64 wineboot >/dev/null 2>&1
+# The tests make their Wine prefixes and home folder in the build tree themselves (fixtures of
+# tests/windows/CMakeLists.txt), so the real ones are never written.
+#
 # Now and then, with many tests starting Wine at once, one ends at once without a word, on a
 # different test each time (about one full-core run in seven); until its cause is found, a test
 # that fails is run again, so a real fault still fails three times over.
-WINEDEBUG=-all ctest --test-dir "$build" -j "$jobs" --output-on-failure --repeat until-pass:3
+ctest --test-dir "$build" -j "$jobs" --output-on-failure --repeat until-pass:3

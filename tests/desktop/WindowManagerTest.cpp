@@ -61,6 +61,26 @@ class WindowManagerTest : public QObject {
         return m_x.waitUntilGone(window, Clock::now() + windowTimeout);
     }
 
+    // A window manager behind with its input is still moving a window well after the last event
+    // of the drag: a place read or a click on the window before it stands still would miss. Where
+    // it stops is the manager's choice (it may hold a window at another one's edge).
+    bool waitUntilMoved(WindowId window, QPoint from) {
+        const auto deadline = Clock::now() + windowTimeout;
+        QPoint last = from;
+        auto lastMove = Clock::now();
+        while (Clock::now() < deadline) {
+            const QPoint now = m_x.outerFrame(window).topLeft();
+            if (now != last) {
+                last = now;
+                lastMove = Clock::now();
+            } else if (now != from && Clock::now() - lastMove >= settle) {
+                return true;
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+
     // Centred by the outer frame to the pixel: a fraction of a pixel rounds.
     void verifyCentred(const char* name, WindowId window) {
         const QRect outer = m_x.outerFrame(window);
@@ -129,7 +149,11 @@ private slots:
         const QRect outer = m_x.outerFrame(m_about);
         const int captionMiddle = (m_x.clientArea(m_about).top() - outer.top()) / 2;
         const QPoint grip = outer.topLeft() + QPoint(outer.width() / 2, captionMiddle);
-        m_x.drag(grip, grip + QPoint(-170, 120));
+        m_x.drag(
+            grip, grip + QPoint(-170, 120),
+            [&] { return m_x.outerFrame(m_about).topLeft() != outer.topLeft(); },
+            Clock::now() + windowTimeout);
+        QVERIFY(waitUntilMoved(m_about, outer.topLeft()));
         m_draggedAbout = m_x.clientArea(m_about).topLeft();
         QVERIFY(m_draggedAbout != outer.topLeft());
         clickButton(m_about, "about", "Command1");

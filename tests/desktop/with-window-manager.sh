@@ -46,7 +46,9 @@ xfwm4)
     ;;
 mutter)
     start_session_bus
-    DBUS_SESSION_BUS_ADDRESS=$bus_address HOME=$home \
+    # Mesa, which draws Mutter's compositing, keeps its shader cache in the account's home folder
+    # from the password database, not in HOME, unless XDG_CACHE_HOME names another.
+    DBUS_SESSION_BUS_ADDRESS=$bus_address HOME=$home XDG_CACHE_HOME=$home/.cache \
         mutter --x11 --sm-disable >"$home/manager.log" 2>&1 &
     manager_pid=$!
     ;;

@@ -82,14 +82,14 @@ look_at_windows() {
     import -window "$table" "$scratch/$label-zarvo1.png"
     click_button "$table" zarvo1 aboutcom
     local about
-    about=$(wait_for_window "$about_title" 10)
+    about=$(wait_for_window "$about_title" 60)
     sleep 0.5
     import -window "$about" "$scratch/$label-about.png"
     x_probe keys space
-    wait_for_window_gone "$about_title" 5
+    wait_for_window_gone "$about_title" 60
     click_button "$table" zarvo1 closecom
     local quit
-    quit=$(wait_for_window "$quit_title" 10)
+    quit=$(wait_for_window "$quit_title" 60)
     sleep 0.5
     import -window "$quit" "$scratch/$label-quit.png"
     x_probe keys space

@@ -3,16 +3,11 @@
 # tests/x-server/run-on-xvfb.sh and tests/desktop/with-window-manager.sh: Wine in a prefix of
 # the build tree, and the looks at the program's windows from outside, through the project's X
 # probe.
-#   WINEPREFIX and ZARVO_X_PROBE must be set by the caller (the Windows build's tests put the
-#   prefix in the build tree and name the native probe).
+#   ZARVO_WINDOWS_BUILD and ZARVO_X_PROBE must be set by the caller (the Windows build's tests
+#   name their build tree, whose desktop prefix the checks use, and the native probe).
 
-export WINEDEBUG=-all
-# No Mono or Gecko: the prefix is made offline and the game needs neither. No menu builder:
-# it would write the installer's Start-menu entries and icons into the real home folder.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-# shellcheck disable=SC2034 # used by the scripts that source this one
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver64
+source "$(dirname "${BASH_SOURCE[0]}")/wine-environment.sh" \
+    "${ZARVO_WINDOWS_BUILD:?the Windows build tree}" desktop
 
 stop_wine() {
     "$wineserver" -k 2>/dev/null || true

@@ -44,7 +44,7 @@ echo "installed: $(du -sh "$program_dir" | cut -f1) in Program Files, version $v
 "$wine" "$program_dir/zarvo.exe" &
 game=$!
 wait_for_window "$splash_title" 60 >/dev/null
-wait_for_window "$table_title" 20 >/dev/null
+wait_for_window "$table_title" 60 >/dev/null
 echo "the installed game shows its splash and then its table"
 "$wineserver" -k
 wait "$game" || true

@@ -126,12 +126,12 @@ check_caption_bar "$splash" splash
 size=$(layout_client_size Title)
 [ "$(client_size "$splash")" = "$size" ] || fail "splash client area $(client_size "$splash"), not $size"
 
-table=$(wait_for_window "$table_title" 20)
+table=$(wait_for_window "$table_title" 60)
 delay=$((($(date +%s%N) - splash_seen) / 1000000))
 echo "the table showed ${delay} ms after the splash was seen"
 # Only a lower bound: a slow machine sees the splash late, which makes the figure smaller.
 [ "$delay" -ge 1000 ] || fail "the table came ${delay} ms after the splash, not about 2000 ms"
-wait_for_window_gone "$splash_title" 5
+wait_for_window_gone "$splash_title" 60
 size=$(layout_client_size zarvo1)
 [ "$(client_size "$table")" = "$size" ] || fail "table client area $(client_size "$table"), not $size"
 if skips_taskbar "$table"; then fail "the table has no taskbar button"; fi
@@ -231,41 +231,41 @@ echo "the game settled: '$(layout_message "$outcome")', the bankroll at $((start
 
 # About, hidden with OK and shown again where it was.
 click_at "$table" "$about_button_centre"
-about=$(wait_for_window "$about_title" 10)
+about=$(wait_for_window "$about_title" 60)
 check_dialog "$about" "$table" About
 about_place=$(position_of "$about")
 x_probe keys space
-wait_for_window_gone "$about_title" 5
+wait_for_window_gone "$about_title" 60
 click_at "$table" "$about_button_centre"
-about=$(wait_for_window "$about_title" 10)
+about=$(wait_for_window "$about_title" 60)
 [ "$(position_of "$about")" = "$about_place" ] || fail "About came back elsewhere"
 x_probe keys space
-wait_for_window_gone "$about_title" 5
+wait_for_window_gone "$about_title" 60
 
 # Quit, answered No (Tab from Yes, where the focus starts), then shown again where it was.
 click_at "$table" "$close_button_centre"
-quit=$(wait_for_window "$quit_title" 10)
+quit=$(wait_for_window "$quit_title" 60)
 check_dialog "$quit" "$table" Quit
 quit_place=$(position_of "$quit")
 x_probe keys Tab space
-wait_for_window_gone "$quit_title" 5
+wait_for_window_gone "$quit_title" 60
 click_at "$table" "$close_button_centre"
-quit=$(wait_for_window "$quit_title" 10)
+quit=$(wait_for_window "$quit_title" 60)
 [ "$(position_of "$quit")" = "$quit_place" ] || fail "Quit came back elsewhere"
 click_at "$quit" "$no_button_centre"
-wait_for_window_gone "$quit_title" 5
+wait_for_window_gone "$quit_title" 60
 
 # The close box discards the table; the splash's next tick opens a fresh one with 100.
 x_probe keys Alt_L+F4
-wait_for_window_gone "$table_title" 5
-table=$(wait_for_window "$table_title" 5)
+wait_for_window_gone "$table_title" 60
+table=$(wait_for_window "$table_title" 60)
 shoot_settled "$table"
 cut "$bankroll" bankroll_fresh
 same_picture "$scratch/bankroll_at_load.png" "$scratch/bankroll_fresh.png" ||
     fail "the fresh table does not start with the bankroll of 100"
 
 click_at "$table" "$close_button_centre"
-quit=$(wait_for_window "$quit_title" 10)
+quit=$(wait_for_window "$quit_title" 60)
 click_at "$quit" "$yes_button_centre"
 status=0
 wait "$game" || status=$?

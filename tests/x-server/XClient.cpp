@@ -138,12 +138,28 @@ std::optional<XClient::MappedWindow> XClient::nextMapped(const std::string& want
 }
 
 bool XClient::waitUntilGone(WindowId window, Clock::time_point deadline) {
-    return waitForEvent(
-        [&](const XEvent& event) {
-            return (event.type == UnmapNotify && event.xunmap.window == window) ||
-                   (event.type == DestroyNotify && event.xdestroywindow.window == window);
-        },
-        deadline);
+    if (!waitForEvent(
+            [&](const XEvent& event) {
+                return (event.type == UnmapNotify && event.xunmap.window == window) ||
+                       (event.type == DestroyNotify && event.xdestroywindow.window == window);
+            },
+            deadline)) {
+        return false;
+    }
+    // A window manager behind with its events still shows the frame where the window was, and
+    // the frame takes the clicks there, until it has seen the window go.
+    for (;;) {
+        XWindowAttributes attributes{};
+        const WindowId frame = frameOf(window);
+        if (frame == window || XGetWindowAttributes(m_display, frame, &attributes) == 0 ||
+            attributes.map_state != IsViewable) {
+            return true;
+        }
+        if (Clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
 }
 
 std::optional<XClient::Clock::time_point> XClient::goneAt(WindowId window) const {
@@ -271,7 +287,7 @@ QRect XClient::clientArea(WindowId window) const {
 }
 
 // The window manager's frame is the child of the root that holds the client.
-QRect XClient::outerFrame(WindowId window) const {
+XClient::WindowId XClient::frameOf(WindowId window) const {
     Window frame = window;
     for (;;) {
         Window root = None;
@@ -287,8 +303,12 @@ QRect XClient::outerFrame(WindowId window) const {
         }
         frame = parent;
     }
+    return frame;
+}
+
+QRect XClient::outerFrame(WindowId window) const {
     XWindowAttributes attributes{};
-    XGetWindowAttributes(m_display, frame, &attributes);
+    XGetWindowAttributes(m_display, frameOf(window), &attributes);
     const int border = attributes.border_width;
     return {attributes.x, attributes.y, attributes.width + 2 * border,
             attributes.height + 2 * border};
@@ -442,7 +462,8 @@ void XClient::click(QPoint onScreen) {
 }
 
 // In steps, as a hand moves, so the window manager sees a drag and not a jump.
-void XClient::drag(QPoint from, QPoint to) {
+void XClient::drag(QPoint from, QPoint to, const std::function<bool()>& following,
+                   Clock::time_point deadline) {
     XTestFakeMotionEvent(m_display, -1, from.x(), from.y(), CurrentTime);
     XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
     XSync(m_display, False);
@@ -452,6 +473,9 @@ void XClient::drag(QPoint from, QPoint to) {
         const QPoint at = from + (to - from) * step / steps;
         XTestFakeMotionEvent(m_display, -1, at.x(), at.y(), CurrentTime);
         XSync(m_display, False);
+        while (step == 1 && following && !following() && Clock::now() < deadline) {
+            std::this_thread::sleep_for(inputGap);
+        }
     }
     std::this_thread::sleep_for(inputGap);
     XTestFakeButtonEvent(m_display, 1, False, CurrentTime);

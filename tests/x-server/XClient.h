@@ -5,6 +5,7 @@
 #include <QSize>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -41,7 +42,8 @@ public:
     // when this client learnt of the map. Only windows created after this client are seen.
     std::optional<MappedWindow> nextMapped(Clock::time_point deadline);
     std::optional<MappedWindow> nextMapped(const std::string& caption, Clock::time_point deadline);
-    // Whether the window is unmapped or destroyed before the deadline.
+    // Whether the window is unmapped or destroyed, and the window manager's frame around it
+    // taken off the screen, before the deadline.
     bool waitUntilGone(WindowId window, Clock::time_point deadline);
     // When this client, waiting for any event, learnt that the window went (unmapped or
     // destroyed) after it was last mapped; none if it is still mapped or was never seen to go.
@@ -94,7 +96,11 @@ public:
     bool typeCharacter(char character);
     // A click and a drag of the first button, each given time to take effect.
     void click(QPoint onScreen);
-    void drag(QPoint from, QPoint to);
+    // A hand holds the button until what it drags follows: given `following`, which says whether
+    // it does, the drag keeps the button down after its first step until it does or the deadline
+    // passes (a window manager behind with its events ignores a drag whose button is already up).
+    void drag(QPoint from, QPoint to, const std::function<bool()>& following = {},
+              Clock::time_point deadline = {});
     // What a window manager sends when the user clicks a window's close box.
     void requestClose(WindowId window);
 
@@ -116,6 +122,8 @@ private:
     void watch(WindowId window);
     void tapCodes(const std::vector<unsigned char>& codes);
     WindowId clientIn(WindowId window) const;
+    // The window's ancestor just below the root: the window manager's frame, or the window.
+    WindowId frameOf(WindowId window) const;
     std::vector<WindowId> children(WindowId window) const;
     std::vector<unsigned long> property(WindowId window, const char* name,
                                         unsigned long type) const;

@@ -18,9 +18,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A window manager that says it answers frame requests does so at once; this only bounds the
-// wait for one that does not keep its word.
-constexpr auto frameAnswerTimeout = 500ms;
+// A window manager that says it answers frame requests does so at once when it has the
+// processor, but on a busy machine it can take most of a second; this only bounds the wait for
+// one that does not keep its word, which is asked no more.
+constexpr auto frameAnswerTimeout = 3s;
 
 xcb_connection_t* x11Connection() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -161,11 +162,14 @@ QMargins expectedFrame(QWidget* window) {
         window->winId();
         return window->windowHandle()->frameMargins();
     }
-    if (managerAnswersFrameRequests(connection)) {
+    // A manager that left a request unanswered is not asked again: every window would wait.
+    static xcb_window_t silentManager = XCB_WINDOW_NONE;
+    if (managerAnswersFrameRequests(connection) && runningManager(connection) != silentManager) {
         if (const std::optional<QMargins> answer = askManagerForFrame(connection, window)) {
             framesByKind().insert(kindOf(window), *answer);
             return *answer;
         }
+        silentManager = runningManager(connection);
     }
     for (const QWidget* other : QApplication::topLevelWidgets()) {
         if (other != window && other->isVisible() && kindOf(other) == kindOf(window)) {
