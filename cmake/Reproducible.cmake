@@ -47,7 +47,8 @@ if(MINGW)
 endif()
 
 # Called before include(CPack): the packages take their times from the same SOURCE_DATE_EPOCH,
-# the installer's files too, and the archives are written in a fixed order with fixed modes.
+# their folders are open to all whatever the umask, and the archives are written in a fixed
+# order with fixed modes.
 function(zarvo_reproducible_packages)
     find_program(ZARVO_PYTHON python3 REQUIRED)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/ReproducibleCPackConfig.cmake.in
