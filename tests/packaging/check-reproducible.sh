@@ -30,10 +30,13 @@ build_copy() {
         umask "$mask"
         export LC_ALL=$locale TZ=$zone
         unset SOURCE_DATE_EPOCH
-        cmake --preset play >build-play.log 2>&1 &&
-            cmake --build build/play -j "$jobs" >>build-play.log 2>&1 &&
-            (cd build/play && cpack -G DEB >>../../build-play.log 2>&1) ||
-            { tail -n 40 build-play.log >&2; exit 1; }
+        if ! {
+            cmake --preset play && cmake --build build/play -j "$jobs" &&
+                (cd build/play && cpack -G DEB)
+        } >build-play.log 2>&1; then
+            tail -n 40 build-play.log >&2
+            exit 1
+        fi
         bash setup/windows/build.sh "$jobs" >build-windows.log 2>&1 ||
             { tail -n 40 build-windows.log >&2; exit 1; }
     )
