@@ -82,3 +82,6 @@ echo "fuzzing found nothing"
 
 echo "== Windows build under Wine: the core suite, the program on an X desktop, the installer"
 bash setup/windows/build.sh "$jobs" test
+
+echo "== Reproducible: the .deb and the Windows packages built twice, the same bit for bit"
+bash tests/packaging/check-reproducible.sh "$jobs"
