@@ -83,6 +83,8 @@ make_wine_prefix() {
     rm -rf "$1"
     WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" \
         /usr/lib/wine/wine64 wineboot -i
+    # Debian's Wine makes a prefix a Windows 7, which the installer refuses as Qt 6 would.
+    WINEPREFIX=$1 WINEDEBUG=-all /usr/lib/wine/wine64 winecfg /v win10
     WINEPREFIX=$1 /usr/lib/wine/wineserver64 -w
 }
 echo "Making the Wine prefixes"

@@ -20,10 +20,13 @@ artifacts=(
     build/windows/zarvo-1.0.0-win64.zip
 )
 
-# The copy is of the last commit; the build takes its time from that commit.
+# Both copies are of the commit checked out now, whatever is committed meanwhile; the builds
+# take their time from it.
+commit=$(git rev-parse HEAD)
 build_copy() {
     local copy=$1 mask=$2 locale=$3 zone=$4
-    git clone --quiet --no-hardlinks "$PWD" "$copy"
+    git clone --quiet --no-hardlinks --no-checkout "$PWD" "$copy"
+    git -C "$copy" checkout --quiet --detach "$commit"
     echo "== building in $copy (umask $mask, LC_ALL=$locale, TZ=$zone)"
     (
         cd "$copy"
@@ -61,7 +64,9 @@ if [ "$status" -ne 0 ]; then
     for artifact in "${artifacts[@]}"; do
         cmp -s "$first/$artifact" "$second/$artifact" && continue
         echo "== diffoscope $artifact"
-        diffoscope --text - --no-progress "$first/$artifact" "$second/$artifact" | head -n 200 || true
+        # The disassembly of a 20 MB program takes minutes and says less than the sections do.
+        diffoscope --text - --no-progress --exclude-command '^objdump .*--disassemble' \
+            "$first/$artifact" "$second/$artifact" | head -n 200 || true
     done
     echo "FAIL: the two builds differ" >&2
     exit 1
