@@ -33,8 +33,11 @@ build_copy() {
         umask "$mask"
         export LC_ALL=$locale TZ=$zone
         unset SOURCE_DATE_EPOCH
+        # Only what the package holds is built; cpack's install then builds nothing more.
         if ! {
-            cmake --preset play && cmake --build build/play -j "$jobs" &&
+            cmake --preset play -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON &&
+                cmake --build build/play -j "$jobs" --target zarvo zarvo_hicolor_icons \
+                    zarvo_compressed_documents &&
                 (cd build/play && cpack -G DEB)
         } >build-play.log 2>&1; then
             tail -n 40 build-play.log >&2
