@@ -88,5 +88,8 @@ echo "fuzzing found nothing"
 echo "== Windows build under Wine: the core suite, the program on an X desktop, the installer"
 bash setup/windows/build.sh "$jobs" test
 
+echo "== Reproducible: the .deb and the Windows packages built twice, the same bit for bit"
+bash tests/packaging/check-reproducible.sh "$jobs"
+
 echo "== The home folder after the tests"
 bash setup/home-untouched.sh after build/home-before.txt

@@ -59,8 +59,25 @@ qt_version=$(apt-cache showsrc qt6-base | sed -n 's/^Version: //p' | sort -V | t
 key=$(printf '%s\n' "$qt_version" "${qt_options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)
 prefix=${XDG_CACHE_HOME:-$HOME/.cache}/zarvo/qt-windows-${qt_version%%+*}-$key
 
+# The notices of Qt and of what it bundles, which the packages ship: every qt_attribution.json
+# of the source, the licence files beside them and Qt's own licences, kept beside the installed
+# Qt (and added to a Qt cached without them).
+keep_notices() {
+    local notices=$prefix/notices download
+    [ -f "$notices/.complete" ] && return
+    download=$(mktemp -d)
+    (cd "$download" && apt-get source -qq --download-only --only-source "qt6-base=$qt_version" >&2)
+    rm -rf "$notices"
+    mkdir -p "$notices"
+    tar -xJf "$download"/qt6-base_*.orig.tar.* -C "$notices" --strip-components=1 \
+        --wildcards '*/qt_attribution.json' '*LICEN[CS]E*' '*COPYING*'
+    rm -rf "$download"
+    touch "$notices/.complete"
+}
+
 if [ -f "$prefix/.complete" ]; then
     echo "Qt for Windows $qt_version from the cache" >&2
+    keep_notices
     echo "$prefix"
     exit 0
 fi
@@ -82,6 +99,7 @@ cmake --build "$work/build" -j "$jobs" >"$work/build.log" 2>&1 ||
     { grep -B 5 -A 20 -m 3 'FAILED' "$work/build.log" >&2; exit 1; }
 cmake --install "$work/build" >"$work/install.log"
 touch "$prefix/.complete"
+keep_notices
 # The build tree is large (about 2 GB) and the installed Qt is all that is used from here on.
 rm -rf "$work"
 echo "$prefix"

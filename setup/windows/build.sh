@@ -62,6 +62,7 @@ cmake -S . -B "$build" -G Ninja \
     -DZARVO_SHIPPED_FONT_DIR="$font_dir" \
     -DZARVO_WINE_FONTS_DIR="$wine_fonts_dir" \
     "${probe_option[@]}" \
+    -DZARVO_BUILD_TESTS="$([ "$run_tests" = yes ] && echo ON || echo OFF)" \
     -DZARVO_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 (cd "$build" && cpack >/dev/null)

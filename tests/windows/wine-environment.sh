@@ -2,7 +2,7 @@
 # Sourced by the scripts that run Wine for the Windows build's tests: Wine in a prefix of the
 # build tree, with a home folder in the build tree too, whatever the caller's environment holds,
 # so no test writes into the user's Wine or home folder.
-#   source wine-environment.sh BUILD_DIR core|desktop
+#   source wine-environment.sh BUILD_DIR core|desktop|old-windows
 
 export WINEPREFIX=$1/wine-$2
 # Wine keeps menus, icons and settings in the home folder, and the font cache it uses goes

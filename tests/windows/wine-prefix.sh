@@ -21,6 +21,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/wine-environment.sh" "$build" "$prefix"
 make_prefix() {
     rm -rf "$WINEPREFIX"
     "$wine" wineboot -i
+    # Debian's Wine makes a prefix a Windows 7, which the installer refuses as Qt 6 would.
+    "$wine" winecfg /v win10
     "$wineserver" -w
 }
 

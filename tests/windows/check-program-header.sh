@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Reads the PE header and the resource table of the Windows program: the oldest Windows it
+# claims is the one Qt 6 and the manifest name, it carries no build time, it keeps ASLR and DEP,
+# and the manifest is among its resources.
+#   check-program-header.sh OBJDUMP PROGRAM.exe
+set -euo pipefail
+objdump=$1
+program=$2
+header=$("$objdump" -p "$program")
+
+failed=0
+expect_field() {
+    local name=$1 expected=$2 actual
+    actual=$(awk -v name="$name" '$1 == name { $1 = ""; sub(/^[ \t]+/, ""); print; exit }' <<<"$header")
+    if [ "$actual" = "$expected" ]; then
+        echo "$name: $actual"
+    else
+        echo "FAIL: $name is '$actual', not '$expected'" >&2
+        failed=1
+    fi
+}
+expect_field MajorOSystemVersion 10
+expect_field MinorOSystemVersion 0
+expect_field MajorSubsystemVersion 10
+expect_field MinorSubsystemVersion 0
+expect_field Subsystem "00000002 (Windows GUI)"
+# A linker that stamps the build time makes every build differ.
+expect_field Time/Date "Thu Jan 1 00:00:00 1970"
+
+for flag in DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT; do
+    if ! grep -qE "^[[:space:]]+$flag\$" <<<"$header"; then
+        echo "FAIL: DllCharacteristics lacks $flag" >&2
+        failed=1
+    fi
+done
+# The resource types are listed by number; 0x18 is RT_MANIFEST.
+if ! sed -n '/Resource Directory section/,$p' <<<"$header" | grep -qE '^0[0-9a-f]+ {3}Entry: ID: 0x000018,'; then
+    echo "FAIL: the program has no manifest resource" >&2
+    failed=1
+fi
+[ "$failed" -eq 0 ] && echo "the header and the resources say what the program needs"
+exit "$failed"
