@@ -29,3 +29,10 @@ void putBackWhereHidden(QWidget* window);
 // manager drops these wishes when the window is hidden. On X a window owned by none also calls
 // itself a normal window, as one window manager ignores the wish of a dialog nobody owns.
 void keepOffTaskbar(QWidget* window);
+
+// Shows `window` as it is placed and sized, never in a state the window system picks for it.
+void showPlaced(QWidget* window);
+
+// Whether a modal show may wait, in an event loop of its own, until its window hides, while
+// `waiting` modal shows wait already.
+bool modalShowCanWait(int waiting);

@@ -220,3 +220,11 @@ void keepOffTaskbar(QWidget* window) {
     }
     xcb_flush(connection);
 }
+
+void showPlaced(QWidget* window) {
+    window->show();
+}
+
+bool modalShowCanWait(int) {
+    return true;
+}

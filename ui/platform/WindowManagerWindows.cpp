@@ -38,3 +38,11 @@ void keepOffTaskbar(QWidget* window) {
         handle->setTransientParent(hiddenOwner);
     }
 }
+
+void showPlaced(QWidget* window) {
+    window->show();
+}
+
+bool modalShowCanWait(int) {
+    return true;
+}
