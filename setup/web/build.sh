@@ -31,12 +31,17 @@ if [ ! -f "$font_dir/.complete" ]; then
     touch "$font_dir/.complete"
 fi
 
+# CMake keeps the toolchain a tree was first configured with: a tree made with another Qt (one
+# of another key) is made afresh.
+toolchain=$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake
+grep -qsxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$tree/CMakeCache.txt" || rm -rf "$tree"
+
 # Qt's toolchain file finds emscripten's through $EMSDK. Debian's emcc fails to minify the page
 # it writes beside the program, which the page here replaces anyway. Node 18 and later fetch the
 # program's own wasm file through their own fetch, which cannot read files; the tests run node
 # without it.
 cmake -S . -B "$tree" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_EXE_LINKER_FLAGS="-sMINIFY_HTML=0" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node);--no-experimental-fetch" \

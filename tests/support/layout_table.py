@@ -26,7 +26,7 @@ def _rows():
     path = os.environ.get("ZARVO_LAYOUT_TABLE")
     if not path:
         raise ValueError("ZARVO_LAYOUT_TABLE names no layout table")
-    titles, controls, messages = {}, {}, {}
+    titles, sizes, controls, messages = {}, {}, {}, {}
     with open(path, encoding="utf-8") as table:
         for number, line in enumerate(table.read().split("\n"), 1):
             if not line or line.startswith("#"):
@@ -34,6 +34,7 @@ def _rows():
             kind, *fields = line.split("\t")
             if kind == "window" and len(fields) == 4:
                 titles[fields[0]] = fields[3]
+                sizes[fields[0]] = int(fields[1]), int(fields[2])
             elif kind == "control" and len(fields) == 8:
                 controls[fields[0], fields[1]] = Control(fields[2], *map(int, fields[3:7]),
                                                          fields[7])
@@ -41,12 +42,17 @@ def _rows():
                 messages[fields[0]] = fields[1]
             else:
                 raise ValueError(f"{path}:{number}: a malformed line {line!r}")
-    return titles, controls, messages
+    return titles, controls, messages, sizes
 
 
 def title(window):
     """The title of the program's window of this name (Title, zarvo1, about or quit)."""
     return _rows()[0][window]
+
+
+def client_size(window):
+    """The (width, height) of the client area of the program's window of this name."""
+    return _rows()[3][window]
 
 
 def control(window, name):

@@ -1,7 +1,45 @@
 #include "ui/platform/WindowManager.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+
+namespace {
+
+// Qt for the browser brings a window that is clicked to the top, also one a modal window blocks,
+// which would then stand over the modal window that still takes the keys it is sent. Such a
+// window is exposed as it comes up; the modal window is brought back over it, and keeps the keys.
+class ModalWindowOnTop : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && watched->isWindowType()) {
+            QWindow* modal = QGuiApplication::modalWindow();
+            if (modal != nullptr && modal != watched &&
+                static_cast<QWindow*>(watched)->isVisible()) {
+                modal->requestActivate();
+            }
+        }
+        return false;
+    }
+};
+
+// Qt for the browser paints the page only while it has a window that has been shown: once the
+// splash has given its own back, a closed table would stay painted on the page until the fresh one
+// covers it. A window of one pixel off the page, showing for the program's whole life, keeps the
+// page painted.
+void keepPagePainted() {
+    static QWindow* const painter = [] {
+        auto* window = new QWindow;
+        window->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        window->setGeometry(-16, -16, 1, 1);
+        window->setVisible(true);
+        return window;
+    }();
+    Q_UNUSED(painter);
+}
+
+} // namespace
 
 // The browser, where Qt is the window system: it draws the caption bars itself on the page and
 // keeps a hidden window where it stood.
@@ -17,7 +55,17 @@ Qt::WindowFlags fixedBorderFlags() {
     return {};
 }
 
-void rememberHiddenWindow(QWidget*) {}
+// No window manager hands the activation back to the window a dialog served, and Qt sends the
+// keys to the topmost window, hidden or not: the dialog's owner is activated, which brings it to
+// the top. Queued: while the dialog is still hiding, its modality refuses the owner that.
+void rememberHiddenWindow(QWidget* window) {
+    if (const QWindow* handle = window->windowHandle()) {
+        if (QWindow* owner = handle->transientParent()) {
+            QMetaObject::invokeMethod(
+                owner, [owner] { owner->requestActivate(); }, Qt::QueuedConnection);
+        }
+    }
+}
 
 void putBackWhereHidden(QWidget*) {}
 
@@ -25,9 +73,18 @@ void putBackWhereHidden(QWidget*) {}
 void keepOffTaskbar(QWidget*) {}
 
 // Qt for the browser shows any window that is not a dialog full screen, filling the page, unless
-// it is made visible as it is.
+// it is made visible as it is; and it shows a window again where it stood among the others, which
+// may be under the table it serves: activated, it comes to the top.
 void showPlaced(QWidget* window) {
+    static ModalWindowOnTop* const keeper = [] {
+        auto* filter = new ModalWindowOnTop;
+        qApp->installEventFilter(filter);
+        return filter;
+    }();
+    Q_UNUSED(keeper);
+    keepPagePainted();
     window->setVisible(true);
+    window->activateWindow();
 }
 
 // The browser runs one script at a time and can set aside only one waiting event loop: a second
