@@ -362,6 +362,16 @@ def play(page, site_url, faces, events):
     player.click(quit_dialog.centre("nocom"))
     check_gone(quit_dialog, quit_picture)
 
+    # A click on the caption bar just right of the close box leaves the table as it is: there is
+    # no maximize button.
+    player.settled()
+    before = player.lone_window("zarvo1")
+    left, top, width, _ = table.outer
+    player.click((left + width - 2, top + 11))
+    player.settled()
+    if player.lone_window("zarvo1") != before:
+        fail("a click right of the close box changed the table's size or place")
+
     # The close box discards the table; the splash's next tick opens a fresh one with 100 and no
     # dice, where the old one stood. The page may show nothing between the two only for a frame.
     if player.cut(table.box("moneyvarlbl")) == bankroll_at_load:
@@ -378,6 +388,21 @@ def play(page, site_url, faces, events):
             fail("the close box brought no fresh table with the bankroll of 100")
         time.sleep(0.05)
     player.settled()
+
+    # The fresh table played with the keys alone: the stake typed into the bet box, which has the
+    # focus, the pass side taken with Tab and Space, and Roll Dice pressed with Enter.
+    player.key("End")
+    player.key("Backspace")
+    page.type_text(STAKE)
+    player.key("Tab")
+    player.key("Space")
+    player.key("Enter")
+    player.settled()
+    big = [Faces.value(player, table.box(name), faces.big) for name in ("roll1", "roll2")]
+    small = [Faces.value(player, table.box(name), faces.small) for name in ("target1", "target2")]
+    if None in big or small != big:
+        fail("the keys alone did not roll the fresh table's come-out")
+    print(f"the keys alone rolled {big[0]} and {big[1]} on the fresh table")
 
     # Yes ends the program: every window goes, the page says so, nothing runs after.
     open_dialog("quit", "closecom")

@@ -7,18 +7,27 @@
 
 namespace {
 
-// Qt for the browser brings a window that is clicked to the top, also one a modal window blocks,
-// which would then stand over the modal window that still takes the keys it is sent. Such a
-// window is exposed as it comes up; the modal window is brought back over it, and keeps the keys.
-class ModalWindowOnTop : public QObject {
+// What Qt for the browser does to the windows that a window manager would not.
+class WindowRules : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && watched->isWindowType()) {
-            QWindow* modal = QGuiApplication::modalWindow();
-            if (modal != nullptr && modal != watched &&
-                static_cast<QWindow*>(watched)->isVisible()) {
-                modal->requestActivate();
-            }
+        if (!watched->isWindowType()) {
+            return false;
+        }
+        auto* window = static_cast<QWindow*>(watched);
+        // It brings a window that is clicked to the top, also one a modal window blocks, which
+        // would then stand over the modal window that still takes the keys. Such a window is
+        // exposed as it comes up; the modal window is brought back over it, and keeps the keys.
+        QWindow* modal = QGuiApplication::modalWindow();
+        if (event->type() == QEvent::Expose && modal != nullptr && modal != window &&
+            window->isVisible()) {
+            modal->requestActivate();
+        }
+        // It takes a click just right of the close box for one on a maximize button, which the
+        // windows do not have, and would fill the page with the window.
+        if (event->type() == QEvent::WindowStateChange &&
+            (window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
+            window->setWindowStates(Qt::WindowNoState);
         }
         return false;
     }
@@ -76,8 +85,8 @@ void keepOffTaskbar(QWidget*) {}
 // it is made visible as it is; and it shows a window again where it stood among the others, which
 // may be under the table it serves: activated, it comes to the top.
 void showPlaced(QWidget* window) {
-    static ModalWindowOnTop* const keeper = [] {
-        auto* filter = new ModalWindowOnTop;
+    static WindowRules* const keeper = [] {
+        auto* filter = new WindowRules;
         qApp->installEventFilter(filter);
         return filter;
     }();
