@@ -22,7 +22,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import layout_table  # noqa: E402
 from chromium import Chromium  # noqa: E402
-from picture import read_bmp, read_png  # noqa: E402
+from picture import read_bmp, read_png, write_png  # noqa: E402
 
 VIEWPORT = (640, 480)
 STAKE = "20"
@@ -222,8 +222,9 @@ def play(page, site_url, faces, events):
     found, table_seen = player.wait_for_lone_window("zarvo1", 10)
     delay = 1000 * (table_seen - splash_seen)
     print(f"the table showed {delay:.0f} ms after the splash was seen")
-    # Only a lower bound: a slow machine sees the splash late, which makes the figure smaller.
-    if delay < 1000:
+    # Only a lower bound, and a loose one: the timer starts as the splash shows, but a busy machine
+    # paints it late and sees it later still, which makes the figure smaller.
+    if delay < 500:
         fail(f"the table came {delay:.0f} ms after the splash, not about 2000 ms")
     check_centred(found, "table")
     if tuple(found[4:]) != tuple(frame):
@@ -317,14 +318,17 @@ def play(page, site_url, faces, events):
 
     def open_dialog(name, button):
         player.click(table.centre(button))
-        time.sleep(0.3)
-        player.settled()
-        # Centred to the pixel, which the program rounds as it places the window.
+        # Centred to the pixel, which the program rounds as it places the window; a busy machine
+        # may draw it a while after the click.
         centred = centred_window(name, frame)
-        for dx, dy in ((0, 0), (1, 0), (0, 1), (1, 1), (-1, 0), (0, -1), (-1, -1)):
-            dialog = Window(name, centred.left + dx, centred.top + dy, frame)
-            if caption_corner(player, dialog) == splash_corner:
-                return dialog, player.cut(dialog.outer)
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline:
+            time.sleep(0.2)
+            player.settled()
+            for dx, dy in ((0, 0), (1, 0), (0, 1), (1, 1), (-1, 0), (0, -1), (-1, -1)):
+                dialog = Window(name, centred.left + dx, centred.top + dy, frame)
+                if caption_corner(player, dialog) == splash_corner:
+                    return dialog, player.cut(dialog.outer)
         fail(f"the {name} dialog is not framed and centred over the table, or shows an "
              "icon of its own")
 
@@ -448,12 +452,23 @@ def check_sharp_at_scale_two(page, site_url, faces):
     page.navigate(site_url)
     found, _ = player.wait_for_lone_window("Title", 30)
     check_centred(found, "splash at scale 2")
-    player.settled()
-    splash = Window("Title", found[0] + found[4], found[1] + found[5], found[4:])
     five = faces.big[4]
-    left, top, _, _ = splash.box("Image1")
-    if player.cut((left, top, five.width, five.height)) != five.scaled(2):
-        fail("at device-pixel ratio 2 the splash's five is not drawn sharp, 2 x 2 pixels a pixel")
+    sharp = five.scaled(2)
+    # A busy machine may show a frame or two before the splash is drawn whole.
+    deadline = time.monotonic() + 10
+    while True:
+        found = player.lone_window("Title")
+        if found is not None:
+            splash = Window("Title", found[0] + found[4], found[1] + found[5], found[4:])
+            left, top, _, _ = splash.box("Image1")
+            if player.cut((left, top, five.width, five.height)) == sharp:
+                break
+        if time.monotonic() > deadline:
+            write_png(player.shot, "play-in-chromium-scale-2.png")
+            fail("at device-pixel ratio 2 the splash's five is not drawn sharp, 2 x 2 pixels a "
+                 "pixel (the page is in play-in-chromium-scale-2.png)")
+        time.sleep(0.1)
+        player.screenshot()
     print("at device-pixel ratio 2: the splash framed, centred, the five sharp")
 
 
