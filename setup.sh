@@ -3,17 +3,21 @@
 #   bash setup.sh play   install what is missing, build, open the game
 #   bash setup.sh test   install what is missing, build, run every test
 #   bash setup.sh windows   install what is missing, build zarvo.exe, its installer and a zip
+#   bash setup.sh web [serve]   install what is missing, build the browser game into build/web/;
+#                               with serve, also serve it on 127.0.0.1 and print the address
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
 mode=${1:-}
 case "$mode" in
 play | test | windows) ;;
-*)
-    echo "usage: bash setup.sh play|test|windows" >&2
-    exit 2
-    ;;
+web) [ "${2:-serve}" = serve ] || mode=usage ;;
+*) mode=usage ;;
 esac
+if [ "$mode" = usage ]; then
+    echo "usage: bash setup.sh play|test|windows|web [serve]" >&2
+    exit 2
+fi
 
 install_missing_packages() {
     local wanted missing=()
@@ -33,11 +37,18 @@ install_missing_packages() {
 jobs=$(nproc)
 
 package_lists=(setup/debian-packages.txt)
-[ "$mode" = play ] || package_lists+=(setup/debian-packages-windows.txt)
+case $mode in
+test) package_lists+=(setup/debian-packages-windows.txt setup/debian-packages-web.txt) ;;
+windows) package_lists+=(setup/debian-packages-windows.txt) ;;
+web) package_lists+=(setup/debian-packages-web.txt) ;;
+esac
 install_missing_packages "${package_lists[@]}"
 
 if [ "$mode" = windows ]; then
     exec bash setup/windows/build.sh "$jobs"
+fi
+if [ "$mode" = web ]; then
+    exec bash setup/web/build.sh "$jobs" ${2:+"$2"}
 fi
 
 if [ "$mode" = play ]; then
@@ -87,6 +98,9 @@ echo "fuzzing found nothing"
 
 echo "== Windows build under Wine: the core suite, the program on an X desktop, the installer"
 bash setup/windows/build.sh "$jobs" test
+
+echo "== Browser build: the core suite under node, the page played in headless Chromium"
+bash setup/web/build.sh "$jobs" test
 
 echo "== Reproducible: the .deb and the Windows packages built twice, the same bit for bit"
 bash tests/packaging/check-reproducible.sh "$jobs"

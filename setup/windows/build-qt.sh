@@ -5,6 +5,7 @@
 #   bash setup/windows/build-qt.sh JOBS [x86_64|i686]   prints the Qt prefix as its last line
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+source setup/qt-source.sh
 
 jobs=${1:?usage: build-qt.sh JOBS [x86_64|i686]}
 target=${2:-x86_64}
@@ -12,9 +13,6 @@ toolchain=$PWD/cmake/mingw-w64-$target.cmake
 [ -f "$toolchain" ] || { echo "no toolchain file for $target" >&2; exit 1; }
 work=$PWD/build/windows-qt
 [ "$target" = x86_64 ] || work+=-$target
-
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
 
 # Everything a Qt build for Windows does not need is off; that halves the build. Turning
 # OpenGL off takes INPUT_opengl, since FEATURE_opengl alone is overridden by its detection.
@@ -45,17 +43,7 @@ qt_options=(
     -DQT_BUILD_TESTS=OFF
 )
 
-enable_debian_sources() {
-    local sources=/etc/apt/sources.list.d/debian.sources
-    grep -q '^Types:.*deb-src' "$sources" && return
-    echo "Enabling Debian's source packages in $sources" >&2
-    "${sudo[@]}" sed -i 's/^Types: deb$/Types: deb deb-src/' "$sources"
-    "${sudo[@]}" apt-get update -qq
-}
-
-enable_debian_sources
-qt_version=$(apt-cache showsrc qt6-base | sed -n 's/^Version: //p' | sort -V | tail -n 1)
-[ -n "$qt_version" ] || { echo "no qt6-base source package found" >&2; exit 1; }
+qt_version=$(debian_qt_version)
 key=$(printf '%s\n' "$qt_version" "${qt_options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)
 prefix=${XDG_CACHE_HOME:-$HOME/.cache}/zarvo/qt-windows-${qt_version%%+*}-$key
 
@@ -83,23 +71,7 @@ if [ -f "$prefix/.complete" ]; then
 fi
 
 echo "Building Qt for Windows $qt_version into $prefix" >&2
-rm -rf "$work" "$prefix"
-mkdir -p "$work"
-(cd "$work" && apt-get source -qq --only-source "qt6-base=$qt_version" >&2)
-source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
-
-cmake -S "$source_dir" -B "$work/build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    "${qt_options[@]}" >"$work/configure.log" 2>&1 ||
-    { tail -n 60 "$work/configure.log" >&2; exit 1; }
-cmake --build "$work/build" -j "$jobs" >"$work/build.log" 2>&1 ||
-    { grep -B 5 -A 20 -m 3 'FAILED' "$work/build.log" >&2; exit 1; }
-cmake --install "$work/build" >"$work/install.log"
-touch "$prefix/.complete"
+build_qt_from_source "$qt_version" "$work" "$prefix" "$jobs" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${qt_options[@]}"
 keep_notices
-# The build tree is large (about 2 GB) and the installed Qt is all that is used from here on.
-rm -rf "$work"
 echo "$prefix"

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -66,7 +67,14 @@ void ProgramWindow::showModal(const ProgramWindow* owner) {
         windowHandle()->setTransientParent(owner->windowHandle());
     }
     putBackWhereHidden(this);
-    show();
+    showPlaced(this);
+    // Where no further show can wait, this one leaves the window to hide itself, application-modal
+    // all the while.
+    static int waiting = 0;
+    if (!modalShowCanWait(waiting)) {
+        return;
+    }
+    const QScopedValueRollback counted(waiting, waiting + 1);
     QEventLoop loop;
     connect(this, &ProgramWindow::hidden, &loop, &QEventLoop::quit);
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);

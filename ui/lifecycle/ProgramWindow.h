@@ -26,7 +26,8 @@ public:
     void prepareFirstShow();
 
     // Shows the window application-modal, owned by `owner` if one is given, and returns once
-    // it is hidden or unloaded.
+    // it is hidden or unloaded; where the platform lets no further show wait (the browser, over
+    // a window already shown so), it returns at once.
     void showModal(const ProgramWindow* owner = nullptr);
 
 signals:

@@ -36,3 +36,10 @@ void keepOffTaskbar(QWidget* window);
 // at once, back to its size and place. On Wayland, where the compositor may require a maximized
 // window to take its size, the window does so for the moment it takes to undo the state.
 void holdWindowStates(QWidget* window);
+
+// Shows `window` as it is placed and sized, never in a state the window system picks for it.
+void showPlaced(QWidget* window);
+
+// Whether a modal show may wait, in an event loop of its own, until its window hides, while
+// `waiting` modal shows wait already.
+bool modalShowCanWait(int waiting);

@@ -233,3 +233,11 @@ void holdWindowStates(QWidget* window) {
         holdX11WindowStates(window);
     }
 }
+
+void showPlaced(QWidget* window) {
+    window->show();
+}
+
+bool modalShowCanWait(int) {
+    return true;
+}

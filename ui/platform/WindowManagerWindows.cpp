@@ -42,3 +42,11 @@ void keepOffTaskbar(QWidget* window) {
         handle->setTransientParent(hiddenOwner);
     }
 }
+
+void showPlaced(QWidget* window) {
+    window->show();
+}
+
+bool modalShowCanWait(int) {
+    return true;
+}

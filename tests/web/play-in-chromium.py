@@ -1,0 +1,495 @@
+#!/usr/bin/env python3
+"""Plays the browser build in headless Chromium and checks what a player sees: the splash framed
+and centred, the table about two seconds later, a game played with the mouse and the keys until it
+settles, each roll judged by the dice read off the screen, a refusal, About and Quit? over the
+table and back where they were, clicks on the table ignored while Quit? shows, a fresh table after
+the close box, and Yes ending the program: the ended page, no fault, nothing running after, and
+its button starting afresh. Then the splash again at device-pixel ratio 2, the faces sharp.
+Titles, sizes, places and messages come from the layout table that ZARVO_LAYOUT_TABLE names; the
+page is served on 127.0.0.1 only.
+    play-in-chromium.py SITE_DIR FACES_DIR"""
+
+import functools
+import http.server
+import os
+import sys
+import tempfile
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+
+import layout_table  # noqa: E402
+from chromium import Chromium  # noqa: E402
+from picture import read_bmp, read_png, write_png  # noqa: E402
+
+VIEWPORT = (640, 480)
+STAKE = "20"
+START_BANKROLL = 100
+FACE_NAMES = ["one", "two", "three", "four", "five", "six"]
+
+
+class Fault(Exception):
+    pass
+
+
+def fail(text):
+    raise Fault(text)
+
+
+def serve(folder):
+    """A server for the folder on 127.0.0.1 and a free port, running until the program ends."""
+    class Handler(http.server.SimpleHTTPRequestHandler):
+        extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                          ".wasm": "application/wasm", ".js": "text/javascript"}
+
+        def log_message(self, *arguments):
+            pass
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
+                                             functools.partial(Handler, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return f"http://127.0.0.1:{server.server_port}/"
+
+
+class Faces:
+    def __init__(self, folder):
+        self.big = [read_bmp(os.path.join(folder, f"big{name}.bmp")) for name in FACE_NAMES]
+        self.small = [read_bmp(os.path.join(folder, f"{name}die.bmp")) for name in FACE_NAMES]
+
+    @staticmethod
+    def value(player, box, faces):
+        """The die value whose face shows at the box, or None. A die shows at its picture's own
+        size from the top-left of its place."""
+        left, top, _, _ = box
+        picture = player.cut((left, top, faces[0].width, faces[0].height))
+        for value, face in enumerate(faces, 1):
+            if picture == face:
+                return value
+        return None
+
+
+class Window:
+    """A window of the program on the page: its client area's top-left corner and its outer
+    frame, in CSS pixels."""
+
+    def __init__(self, name, left, top, frame):
+        self.name = name
+        self.left, self.top = left, top
+        self.width, self.height = layout_table.client_size(name)
+        border, title = frame
+        self.outer = (left - border, top - title, self.width + 2 * border,
+                      self.height + title + border)
+
+    def box(self, control, inset=0):
+        place = layout_table.control(self.name, control)
+        return (self.left + place.left + inset, self.top + place.top + inset,
+                place.width - 2 * inset, place.height - 2 * inset)
+
+    def centre(self, control):
+        x, y = layout_table.control(self.name, control).centre()
+        return self.left + x, self.top + y
+
+    def close_box(self):
+        # Qt draws the close box at the right end of the caption bar.
+        left, top, width, _ = self.outer
+        return left + width - 14, top + 13
+
+
+def ink(picture):
+    """The text in the picture as ink: grey levels stretched from the darkest to the lightest,
+    halved and trimmed, so that one text compares equal on any background."""
+    greys = [(299 * picture.pixels[i] + 587 * picture.pixels[i + 1] + 114 * picture.pixels[i + 2])
+             // 1000 for i in range(0, len(picture.pixels), 3)]
+    low, high = min(greys), max(greys)
+    if low == high:
+        return ()
+    dark = [grey < (low + high) / 2 for grey in greys]
+    rows = [y for y in range(picture.height) if any(dark[y * picture.width:(y + 1) * picture.width])]
+    columns = [x for x in range(picture.width) if any(dark[x::picture.width])]
+    return tuple(tuple(dark[y * picture.width + columns[0]:y * picture.width + columns[-1] + 1])
+                 for y in range(rows[0], rows[-1] + 1))
+
+
+def same_ink(one, other):
+    """Whether two inks are one text: the same size, and apart in no more than a few pixels, as a
+    text drawn in a label and in a text box starts at another fraction of a pixel."""
+    if len(one) != len(other) or any(len(a) != len(b) for a, b in zip(one, other)):
+        return False
+    inked = sum(map(sum, one))
+    apart = sum(a != b for row, other_row in zip(one, other) for a, b in zip(row, other_row))
+    return apart <= max(2, inked // 50)
+
+
+class Player:
+    def __init__(self, page, scale):
+        self.page = page
+        self.scale = scale
+        self.shot = None
+
+    def screenshot(self):
+        self.shot = read_png(self.page.screenshot())
+        return self.shot
+
+    def settled(self):
+        """Screenshots until the page stops changing, so what is read is drawn."""
+        time.sleep(0.15)
+        before = self.screenshot()
+        for _ in range(20):
+            time.sleep(0.1)
+            if self.screenshot() == before:
+                return self.shot
+            before = self.shot
+        fail("the page keeps changing")
+
+    def cut(self, box):
+        s = self.scale
+        left, top, width, height = box
+        return self.shot.cut(left * s, top * s, width * s, height * s)
+
+    def background(self):
+        return self.shot.pixel(0, 0)
+
+    def lone_window(self, name):
+        """The outer frame of the one window on the page, if it has the size of `name`'s."""
+        found = self.shot.bounding_box(self.background())
+        if found is None:
+            return None
+        width, height = layout_table.client_size(name)
+        left, top, outer_width, outer_height = (value // self.scale for value in found)
+        border = (outer_width - width) / 2
+        if border != int(border) or border < 0 or outer_height - height - border <= 0:
+            return None
+        return left, top, outer_width, outer_height, int(border), outer_height - height - int(border)
+
+    def wait_for_lone_window(self, name, timeout):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            self.screenshot()
+            found = self.lone_window(name)
+            if found is not None:
+                return found, time.monotonic()
+            time.sleep(0.05)
+        fail(f"no window of {name}'s size showed within {timeout} s")
+
+    def click(self, point):
+        self.page.click(*point)
+
+    def key(self, name, modifiers=0):
+        self.page.key(name, modifiers)
+
+
+def check_centred(outer, name):
+    left, top, width, height = outer[:4]
+    expected = ((VIEWPORT[0] - width) / 2, (VIEWPORT[1] - height) / 2)
+    if abs(left - expected[0]) > 1 or abs(top - expected[1]) > 1:
+        fail(f"the {name} stands at {left},{top}, not centred at {expected[0]},{expected[1]}")
+
+
+def centred_window(name, frame):
+    width, height = layout_table.client_size(name)
+    border, title = frame
+    outer_width, outer_height = width + 2 * border, height + title + border
+    left = round((VIEWPORT[0] - outer_width) / 2)
+    top = round((VIEWPORT[1] - outer_height) / 2)
+    return Window(name, left + border, top + title, frame)
+
+
+def caption_corner(player, window):
+    """The left end of the caption bar, with the window's icon."""
+    left, top, _, _ = window.outer
+    return player.cut((left, top, 20, window.top - top))
+
+
+def play(page, site_url, faces, events):
+    player = Player(page, 1)
+    started = time.monotonic()
+    page.navigate(site_url)
+
+    # The splash, the only window, framed and centred; its frame is every window's.
+    found, splash_seen = player.wait_for_lone_window("Title", 30)
+    print(f"the splash showed {1000 * (splash_seen - started):.0f} ms after navigation")
+    check_centred(found, "splash")
+    frame = found[4:]
+    splash = Window("Title", found[0] + frame[0], found[1] + frame[1], frame)
+    player.settled()
+    if Faces.value(player, splash.box("Image1"), faces.big) != 5:
+        fail("the splash does not show its big five")
+    splash_corner = caption_corner(player, splash)
+
+    # The table replaces it a tick later.
+    found, table_seen = player.wait_for_lone_window("zarvo1", 10)
+    delay = 1000 * (table_seen - splash_seen)
+    print(f"the table showed {delay:.0f} ms after the splash was seen")
+    # Only a lower bound, and a loose one: the timer starts as the splash shows, but a busy machine
+    # paints it late and sees it later still, which makes the figure smaller.
+    if delay < 500:
+        fail(f"the table came {delay:.0f} ms after the splash, not about 2000 ms")
+    check_centred(found, "table")
+    if tuple(found[4:]) != tuple(frame):
+        fail("the table's frame is not the splash's")
+    table = Window("zarvo1", found[0] + frame[0], found[1] + frame[1], frame)
+    player.settled()
+    if caption_corner(player, table) == splash_corner:
+        fail("the table shows no icon of its own")
+    bankroll_at_load = player.cut(table.box("moneyvarlbl"))
+    message_at_load = player.cut(table.box("info"))
+    pass_clear = player.cut(table.box("passbut"))
+
+    def text_ink(text):
+        """The ink of a text typed into the bet box, the focus moved on."""
+        player.click(table.centre("bet"))
+        player.key("a", 2)
+        page.type_text(text)
+        player.key("Tab")
+        player.settled()
+        return ink(player.cut(table.box("bet", 3)))
+
+    # A refusal: a bet above the bankroll rolls nothing and says so.
+    player.click(table.centre("bet"))
+    player.key("End")
+    player.key("Backspace")
+    page.type_text(str(START_BANKROLL * 10))
+    player.click(table.centre("passbut"))
+    player.click(table.centre("roolincom"))
+    player.settled()
+    refusal = ink(player.cut(table.box("info")))
+    dice_before = player.cut(table.box("roll1"))
+    if not same_ink(refusal, text_ink(layout_table.message("notEnoughMoney"))):
+        fail("a bet above the bankroll is not refused with its message")
+    if player.cut(table.box("roll1")) != dice_before:
+        fail("a refused bet rolled the dice")
+
+    # The stake typed, the pass side taken, then Roll Dice, clicked on odd rolls and pressed with
+    # Enter (the default button) on even ones, until the game settles: the side is cleared.
+    player.click(table.centre("bet"))
+    player.key("a", 2)
+    page.type_text(STAKE)
+    player.click(table.centre("passbut"))
+    player.settled()
+    if player.cut(table.box("passbut")) == pass_clear:
+        fail("a click on the pass button did not select it")
+    come_out = None
+    for roll in range(1, 61):
+        if roll % 2:
+            player.click(table.centre("roolincom"))
+        else:
+            player.key("Enter")
+        player.settled()
+        big = [Faces.value(player, table.box(name), faces.big) for name in ("roll1", "roll2")]
+        small = [Faces.value(player, table.box(name), faces.small)
+                 for name in ("target1", "target2")]
+        if None in big:
+            fail(f"roll {roll}: no die face at the big dice")
+        print(f"roll {roll}: {big[0]} and {big[1]}")
+        if come_out is None:
+            come_out = big
+        if small != come_out:
+            fail(f"roll {roll}: the small dice do not show the come-out roll {come_out}")
+        if player.cut(table.box("passbut")) == pass_clear:
+            break
+        if player.cut(table.box("info")) != message_at_load:
+            fail(f"roll {roll} left the game open but shows a message")
+        if player.cut(table.box("moneyvarlbl")) != bankroll_at_load:
+            fail(f"roll {roll} left the game open but moved the bankroll")
+    else:
+        fail("no game settled in 60 rolls")
+    total = sum(big)
+    message_ink = ink(player.cut(table.box("info")))
+    bankroll_ink = ink(player.cut(table.box("moneyvarlbl")))
+    # The dice read off the screen decide the outcome: the come-out's 7 or 11 wins, 2, 3 and 12
+    # lose, and a point roll wins with the point and loses with a 7.
+    point = sum(come_out)
+    if roll == 1:
+        outcome = "won" if point in (7, 11) else "lost" if point in (2, 3, 12) else None
+    else:
+        outcome = "won" if total == point else "lost" if total == 7 else None
+    if outcome is None:
+        fail(f"the game settled on {big} after the come-out {come_out}")
+    moved = int(STAKE) if outcome == "won" else -int(STAKE)
+    if not same_ink(message_ink, text_ink(layout_table.message(outcome))):
+        fail(f"the settled game does not read '{layout_table.message(outcome)}'")
+    if not same_ink(bankroll_ink, text_ink(str(START_BANKROLL + moved))):
+        fail(f"'{layout_table.message(outcome)}' did not leave the bankroll at "
+             f"{START_BANKROLL + moved}")
+    print(f"the game settled: '{layout_table.message(outcome)}', the bankroll at "
+          f"{START_BANKROLL + moved}")
+
+    def open_dialog(name, button):
+        player.click(table.centre(button))
+        # Centred to the pixel, which the program rounds as it places the window; a busy machine
+        # may draw it a while after the click.
+        centred = centred_window(name, frame)
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline:
+            time.sleep(0.2)
+            player.settled()
+            for dx, dy in ((0, 0), (1, 0), (0, 1), (1, 1), (-1, 0), (0, -1), (-1, -1)):
+                dialog = Window(name, centred.left + dx, centred.top + dy, frame)
+                if caption_corner(player, dialog) == splash_corner:
+                    return dialog, player.cut(dialog.outer)
+        fail(f"the {name} dialog is not framed and centred over the table, or shows an "
+             "icon of its own")
+
+    def check_gone(dialog, under):
+        player.settled()
+        if player.cut(dialog.outer) == under:
+            fail(f"the {dialog.name} dialog is still showing")
+
+    # About, hidden with OK by the keyboard and shown again where it was.
+    about, about_picture = open_dialog("about", "aboutcom")
+    if Faces.value(player, about.box("Image2"), faces.big) != 3:
+        fail("the About dialog does not show its big three")
+    player.key("Space")
+    check_gone(about, about_picture)
+    again, _ = open_dialog("about", "aboutcom")
+    if (again.left, again.top) != (about.left, about.top):
+        fail("About came back elsewhere")
+    player.click(about.centre("Command1"))
+    check_gone(about, about_picture)
+
+    # Quit, answered No (Tab from Yes, where the focus starts); a click on Roll Dice while it
+    # shows does nothing; shown again where it was, then No by a click.
+    player.settled()
+    dice_before = player.cut(table.box("roll1")), player.cut(table.box("roll2"))
+    quit_dialog, quit_picture = open_dialog("quit", "closecom")
+    player.click(table.centre("roolincom"))
+    player.key("Tab")
+    player.key("Space")
+    check_gone(quit_dialog, quit_picture)
+    if (player.cut(table.box("roll1")), player.cut(table.box("roll2"))) != dice_before:
+        fail("a click on the table went through while Quit? showed")
+    again, _ = open_dialog("quit", "closecom")
+    if (again.left, again.top) != (quit_dialog.left, quit_dialog.top):
+        fail("Quit? came back elsewhere")
+    player.click(quit_dialog.centre("nocom"))
+    check_gone(quit_dialog, quit_picture)
+
+    # A click on the caption bar just right of the close box leaves the table as it is: there is
+    # no maximize button.
+    player.settled()
+    before = player.lone_window("zarvo1")
+    left, top, width, _ = table.outer
+    player.click((left + width - 2, top + 11))
+    player.settled()
+    if player.lone_window("zarvo1") != before:
+        fail("a click right of the close box changed the table's size or place")
+
+    # The close box discards the table; the splash's next tick opens a fresh one with 100 and no
+    # dice, where the old one stood. The page may show nothing between the two only for a frame.
+    if player.cut(table.box("moneyvarlbl")) == bankroll_at_load:
+        fail("the settled game left the bankroll at 100, where a fresh table could not be told")
+    player.click(table.close_box())
+    deadline = time.monotonic() + 5
+    while True:
+        player.screenshot()
+        if (player.lone_window("zarvo1") is not None and
+                player.cut(table.box("moneyvarlbl")) == bankroll_at_load and
+                Faces.value(player, table.box("roll1"), faces.big) is None):
+            break
+        if time.monotonic() > deadline:
+            fail("the close box brought no fresh table with the bankroll of 100")
+        time.sleep(0.05)
+    player.settled()
+
+    # The fresh table played with the keys alone: the stake typed into the bet box, which has the
+    # focus, the pass side taken with Tab and Space, and Roll Dice pressed with Enter.
+    player.key("End")
+    player.key("Backspace")
+    page.type_text(STAKE)
+    player.key("Tab")
+    player.key("Space")
+    player.key("Enter")
+    player.settled()
+    big = [Faces.value(player, table.box(name), faces.big) for name in ("roll1", "roll2")]
+    small = [Faces.value(player, table.box(name), faces.small) for name in ("target1", "target2")]
+    if None in big or small != big:
+        fail("the keys alone did not roll the fresh table's come-out")
+    print(f"the keys alone rolled {big[0]} and {big[1]} on the fresh table")
+
+    # Yes ends the program: every window goes, the page says so, nothing runs after.
+    open_dialog("quit", "closecom")
+    player.click(quit_dialog.centre("yescom"))
+    deadline = time.monotonic() + 5
+    while not page.evaluate("!document.getElementById('ended').hidden"):
+        if time.monotonic() > deadline:
+            fail("Yes did not bring the page that says the game has ended")
+        time.sleep(0.1)
+    if page.evaluate("document.querySelector('canvas') !== null"):
+        fail("the program's windows are still on the page after Yes")
+    ended_picture = player.settled()
+    # A tick of the splash's timer would open a table again if anything still ran.
+    time.sleep(2.5)
+    if player.screenshot() != ended_picture:
+        fail("the page changed after the game had ended")
+    faults = [event for event in events() if is_fault(event)]
+    if faults:
+        fail(f"the page reported faults: {faults[:3]}")
+    if page.evaluate("document.activeElement.id") != "again":
+        fail("the button that starts afresh does not have the keyboard focus")
+    player.key("Enter")
+    page.browser.wait_for_event("Page.loadEventFired", page.session)
+    player.wait_for_lone_window("Title", 30)
+    print("played in Chromium: splash, table, a refusal, a game settled, About, Quit?, "
+          "a fresh table, Yes and the ended page, started afresh")
+
+
+def is_fault(event):
+    """An exception other than the program's own end, or a message of a trap or a hang."""
+    if event["method"] == "Runtime.exceptionThrown":
+        details = event["params"]["exceptionDetails"]
+        text = str(details.get("exception", {}).get("description", details.get("text")))
+        return "ExitStatus" not in text
+    if event["method"] == "Runtime.consoleAPICalled":
+        text = " ".join(str(argument.get("value", "")) for argument in event["params"]["args"])
+        return any(sign in text for sign in ("RuntimeError", "unreachable", "asyncify", "Aborted"))
+    return False
+
+
+def check_sharp_at_scale_two(page, site_url, faces):
+    player = Player(page, 2)
+    page.navigate(site_url)
+    found, _ = player.wait_for_lone_window("Title", 30)
+    check_centred(found, "splash at scale 2")
+    five = faces.big[4]
+    sharp = five.scaled(2)
+    # A busy machine may show a frame or two before the splash is drawn whole.
+    deadline = time.monotonic() + 10
+    while True:
+        found = player.lone_window("Title")
+        if found is not None:
+            splash = Window("Title", found[0] + found[4], found[1] + found[5], found[4:])
+            left, top, _, _ = splash.box("Image1")
+            if player.cut((left, top, five.width, five.height)) == sharp:
+                break
+        if time.monotonic() > deadline:
+            write_png(player.shot, "play-in-chromium-scale-2.png")
+            fail("at device-pixel ratio 2 the splash's five is not drawn sharp, 2 x 2 pixels a "
+                 "pixel (the page is in play-in-chromium-scale-2.png)")
+        time.sleep(0.1)
+        player.screenshot()
+    print("at device-pixel ratio 2: the splash framed, centred, the five sharp")
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__.split("\n    ", 1)[1])
+    site_url = serve(sys.argv[1])
+    faces = Faces(sys.argv[2])
+    with tempfile.TemporaryDirectory() as profile, Chromium(profile) as browser:
+        page = browser.open_page(*VIEWPORT, 1)
+        try:
+            play(page, site_url, faces,
+                 lambda: [event for event in browser.events if event.get("sessionId") == page.session])
+            check_sharp_at_scale_two(browser.open_page(*VIEWPORT, 2), site_url, faces)
+        except Fault as fault:
+            if page.browser is not None:
+                with open("play-in-chromium-fault.png", "wb") as file:
+                    file.write(page.screenshot())
+            print(f"FAIL: {fault}", file=sys.stderr)
+            sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()
