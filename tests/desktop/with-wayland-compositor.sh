@@ -38,6 +38,9 @@ cleanup() {
 trap cleanup EXIT
 
 export HOME=$root/home XDG_RUNTIME_DIR=$root/runtime
+# Mesa keeps its shader cache under the home folder of the password database, not HOME, unless
+# XDG_CACHE_HOME names another.
+export XDG_CACHE_HOME=$HOME/.cache
 unset DISPLAY WAYLAND_DISPLAY
 printed=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
 DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$printed")

@@ -34,6 +34,9 @@ cleanup() {
 trap cleanup EXIT
 
 export XDG_RUNTIME_DIR=$runtime
+# Mesa keeps its shader cache under the home folder of the password database, not HOME, unless
+# XDG_CACHE_HOME names another; the compositor's and the program's go with the runtime folder.
+export XDG_CACHE_HOME=$runtime/cache
 options=(--socket=zarvo-test --width=1024 --height=768 --idle-time=0)
 if [ "$mode" = headless ]; then
     unset DISPLAY
