@@ -19,16 +19,16 @@ sys.path.insert(0, os.path.join(root, "tests", "support"))
 os.environ.setdefault("ZARVO_LAYOUT_TABLE", os.path.join(root, "tests", "layout.txt"))
 
 import base64  # noqa: E402
-import importlib.util  # noqa: E402
+import runpy  # noqa: E402
+import types  # noqa: E402
 
 import layout_table  # noqa: E402
 from chromium import Chromium  # noqa: E402
 from picture import read_bmp, read_png  # noqa: E402
 
-spec = importlib.util.spec_from_file_location(
-    "play", os.path.join(root, "tests", "web", "play-in-chromium.py"))
-play = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(play)
+# The browser check's player and window readers; its file name is no module name.
+play = types.SimpleNamespace(
+    **runpy.run_path(os.path.join(root, "tests", "web", "play-in-chromium.py")))
 
 
 def sizes(site):

@@ -143,6 +143,17 @@ def die_value(image):
     return WORDS[image.name]
 
 
+def press_button(window, name, button):
+    """Presses the button the layout table names in the program's window of that name."""
+    caption = layout_table.caption(name, button)
+    do_action(by_role_and_name(window, pyatspi.ROLE_PUSH_BUTTON, caption), ("Press",))
+
+
+def showing_window(pid, name):
+    """The program's window of this name, once it shows."""
+    return find_window(find_application(pid), layout_table.title(name))
+
+
 def check(condition, message):
     if not condition:
         raise Failure(message)

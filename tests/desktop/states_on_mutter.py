@@ -108,19 +108,9 @@ def minimize_and_back(program, desktop, desk, name, area, ignored=None):
                 f"after Super+H, {title!r} stands at {now}, not at its size {area}")
 
 
-def press(window, name, button):
-    caption = layout_table.caption(name, button)
-    atspi.do_action(atspi.by_role_and_name(window, atspi.pyatspi.ROLE_PUSH_BUTTON, caption),
-                    ("Press",))
-
-
-def showing_window(pid, name):
-    return atspi.find_window(atspi.find_application(pid), layout_table.title(name))
-
-
 def check_window(program, desktop, desk, name, ignored=None):
     title = layout_table.title(name)
-    window = atspi.wait_for(f"{title!r} to show", lambda: showing_window(program.pid, name))
+    window = atspi.wait_for(f"{title!r} to show", lambda: atspi.showing_window(program.pid, name))
     # The keys go to the window that holds the keyboard.
     atspi.wait_for(f"{title!r} to be active",
                    lambda: window.getState().contains(atspi.pyatspi.STATE_ACTIVE))
@@ -138,16 +128,16 @@ def check_dialog(program, desktop, table, table_area, name, opener):
     # The table's caption bar turns grey as the dialog takes the focus: not the dialog's.
     band = x_windows.Rect(table_area.left, table_area.top, table_area.width, FRAME_TOP)
     desk = desktop.pixels()
-    press(table, "zarvo1", opener)
+    atspi.press_button(table, "zarvo1", opener)
     dialog = atspi.wait_for(f"the dialog {layout_table.title(name)!r}",
-                            lambda: showing_window(program.pid, name))
+                            lambda: atspi.showing_window(program.pid, name))
     check_window(program, desktop, desk, name, band)
     return dialog
 
 
 def play_life(program, desktop, desk):
     pid = program.pid
-    atspi.wait_for("the splash", lambda: showing_window(pid, "Title"))
+    atspi.wait_for("the splash", lambda: atspi.showing_window(pid, "Title"))
     splash = steady_area(desktop, desk, "Title")
     # The splash shows for two seconds, and the table may take its place at any moment: time
     # for its maximize button only, and the program must run on.
@@ -155,16 +145,16 @@ def play_life(program, desktop, desk):
                    splash.top + BUTTON_FROM_TOP))
     time.sleep(SETTLE_SECONDS)
     check_running(program, "the maximize button", "Title")
-    atspi.wait_for("the splash to go", lambda: not showing_window(pid, "Title"))
+    atspi.wait_for("the splash to go", lambda: not atspi.showing_window(pid, "Title"))
 
     area = check_window(program, desktop, desk, "zarvo1")
     atspi.play(pid)
     table = atspi.find_table(atspi.find_application(pid))
     about = check_dialog(program, desktop, table, area, "about", "aboutcom")
-    press(about, "about", "Command1")
-    atspi.wait_for("About to go", lambda: not showing_window(pid, "about"))
+    atspi.press_button(about, "about", "Command1")
+    atspi.wait_for("About to go", lambda: not atspi.showing_window(pid, "about"))
     quit_dialog = check_dialog(program, desktop, table, area, "quit", "closecom")
-    press(quit_dialog, "quit", "yescom")
+    atspi.press_button(quit_dialog, "quit", "yescom")
 
 
 def main():

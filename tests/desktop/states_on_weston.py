@@ -132,24 +132,14 @@ def offer(program, desktop, name, area, what, ignored=None):
     return now
 
 
-def press(window, name, button):
-    caption = layout_table.caption(name, button)
-    atspi.do_action(atspi.by_role_and_name(window, atspi.pyatspi.ROLE_PUSH_BUTTON, caption),
-                    ("Press",))
-
-
-def showing_window(pid, name):
-    return atspi.find_window(atspi.find_application(pid), layout_table.title(name))
-
-
 def check_dialog(program, table, table_area, name, opener):
     """Opens the dialog and offers it every state; returns it, still showing."""
     # The table's caption bar turns grey as the dialog takes the focus: not the dialog's.
     band = x_windows.Rect(table_area.left, table_area.top, table_area.width, FRAME_TOP)
     desktop = screen_pixels()
-    press(table, "zarvo1", opener)
+    atspi.press_button(table, "zarvo1", opener)
     dialog = atspi.wait_for(f"the dialog {layout_table.title(name)!r}",
-                            lambda: showing_window(program.pid, name))
+                            lambda: atspi.showing_window(program.pid, name))
     area = window_area(desktop, name, band)
     for what in OFFERS:
         area = offer(program, desktop, name, area, what, band)
@@ -158,13 +148,13 @@ def check_dialog(program, table, table_area, name, opener):
 
 def play_life(program, desktop):
     pid = program.pid
-    atspi.wait_for("the splash", lambda: showing_window(pid, "Title"))
+    atspi.wait_for("the splash", lambda: atspi.showing_window(pid, "Title"))
     splash = window_area(desktop, "Title")
     x_windows.click(caption_button(splash, "maximize"))
     time.sleep(SETTLE_SECONDS)
     atspi.check(program.poll() is None, "the splash's maximize button ended the program")
 
-    atspi.wait_for("the splash to go", lambda: not showing_window(pid, "Title"))
+    atspi.wait_for("the splash to go", lambda: not atspi.showing_window(pid, "Title"))
     # The desktop without the splash, for the table alone to stand out from.
     area = window_area(desktop, "zarvo1")
     for what in OFFERS:
@@ -173,10 +163,10 @@ def play_life(program, desktop):
     table = atspi.find_table(atspi.find_application(pid))
 
     about = check_dialog(program, table, area, "about", "aboutcom")
-    press(about, "about", "Command1")
-    atspi.wait_for("About to go", lambda: not showing_window(pid, "about"))
+    atspi.press_button(about, "about", "Command1")
+    atspi.wait_for("About to go", lambda: not atspi.showing_window(pid, "about"))
     quit_dialog = check_dialog(program, table, area, "quit", "closecom")
-    press(quit_dialog, "quit", "yescom")
+    atspi.press_button(quit_dialog, "quit", "yescom")
 
 
 def main():
