@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The real program natively on a headless mutter, offered the states it must not take on every
 window in turn: mutter's keys for maximize (Super+Up, Alt+F10), full screen (Super+F, bound here
-as mutter binds none), F11, and a click on the maximize button of the caption bar Qt draws; then
-minimize (Super+H), after which Alt+Tab must bring the window back.
+as mutter binds none) and F11; then minimize (Super+H), after which Alt+Tab must bring the
+window back. The caption bar the program draws must show the splash's and the table's buttons
+and no others, and the splash's close box must do nothing.
 
 Runs inside mutter's D-Bus session (with-wayland-compositor.sh mutter): keys and clicks go through a
 remote-desktop session, and where a window stands is read from the pixels of its screen cast, as
@@ -24,11 +25,8 @@ import play_through_atspi as atspi  # noqa: E402
 import states_on_weston  # noqa: E402
 import x_windows  # noqa: E402
 
-# The caption bar Qt's Wayland decoration (bradient) draws: its frame around the client area,
-# and the middle of its maximize button, from the frame's right edge and top.
-FRAME_LEFT, FRAME_TOP, FRAME_RIGHT, FRAME_BOTTOM = 3, 30, 3, 3
-MAXIMIZE_FROM_RIGHT, BUTTON_FROM_TOP = 40, 15
-REFUSED = ("Super+Up", "Alt+F10", "Super+f", "F11", "maximize button")
+FRAME = layout_table.caption_frame()
+REFUSED = ("Super+Up", "Alt+F10", "Super+f", "F11")
 # mutter dithers its background: a pixel counts as changed beyond this much in a channel.
 DITHER = 2
 # Long enough for mutter's answer, a frame drawn at the new size and its undoing.
@@ -43,7 +41,7 @@ def changed_area(before, after, ignored=None):
 
 def outer_size(name):
     width, height = layout_table.client_size(name)
-    return width + FRAME_LEFT + FRAME_RIGHT, height + FRAME_TOP + FRAME_BOTTOM
+    return width + FRAME.left + FRAME.right, height + FRAME.top + FRAME.bottom
 
 
 def steady_area(desktop, desk, name, ignored=None):
@@ -65,6 +63,19 @@ def steady_area(desktop, desk, name, ignored=None):
     return shown
 
 
+def steady_screen(desktop):
+    """The screen once mutter has done drawing (it fades a window out as it goes)."""
+    shots = [desktop.pixels()]
+
+    def steady():
+        time.sleep(STEADY_SECONDS)
+        shots.append(desktop.pixels())
+        return shots[-1] == shots[-2]
+
+    atspi.wait_for("the screen to keep still", steady)
+    return shots[-1]
+
+
 def check_running(program, what, name):
     status = program.poll()
     atspi.check(status is None, f"{what} on {layout_table.title(name)!r} ended the program "
@@ -73,10 +84,7 @@ def check_running(program, what, name):
 
 def offer(program, desktop, desk, name, area, what, ignored=None):
     """Offers the window a state it must refuse: it must stand as it stood, at its size."""
-    if what == "maximize button":
-        desktop.click((area.left + area.width - MAXIMIZE_FROM_RIGHT, area.top + BUTTON_FROM_TOP))
-    else:
-        desktop.keys(what)
+    desktop.keys(what)
     time.sleep(SETTLE_SECONDS)
     check_running(program, what, name)
     now = steady_area(desktop, desk, name, ignored)
@@ -126,8 +134,8 @@ def check_window(program, desktop, desk, name, ignored=None):
 def check_dialog(program, desktop, table, table_area, name, opener):
     """Opens the dialog and offers it every state; returns it, still showing."""
     # The table's caption bar turns grey as the dialog takes the focus: not the dialog's.
-    band = x_windows.Rect(table_area.left, table_area.top, table_area.width, FRAME_TOP)
-    desk = desktop.pixels()
+    band = x_windows.Rect(table_area.left, table_area.top, table_area.width, FRAME.top)
+    desk = steady_screen(desktop)
     atspi.press_button(table, "zarvo1", opener)
     dialog = atspi.wait_for(f"the dialog {layout_table.title(name)!r}",
                             lambda: atspi.showing_window(program.pid, name))
@@ -140,14 +148,17 @@ def play_life(program, desktop, desk):
     atspi.wait_for("the splash", lambda: atspi.showing_window(pid, "Title"))
     splash = steady_area(desktop, desk, "Title")
     # The splash shows for two seconds, and the table may take its place at any moment: time
-    # for its maximize button only, and the program must run on.
-    desktop.click((splash.left + splash.width - MAXIMIZE_FROM_RIGHT,
-                   splash.top + BUTTON_FROM_TOP))
+    # for its caption bar and its close box only, and the program must run on.
+    states_on_weston.check_caption_bar("Title", splash, desktop.pixels())
+    desktop.click(states_on_weston.caption_button("Title", splash, "close"))
     time.sleep(SETTLE_SECONDS)
-    check_running(program, "the maximize button", "Title")
+    check_running(program, "the close box", "Title")
     atspi.wait_for("the splash to go", lambda: not atspi.showing_window(pid, "Title"))
 
     area = check_window(program, desktop, desk, "zarvo1")
+    # The dialogs' caption bars are checked on Weston, where a dialog stands apart from the
+    # table; mutter may place it over the table, whose frame then hides where it stands.
+    states_on_weston.check_caption_bar("zarvo1", area, desktop.pixels())
     atspi.play(pid)
     table = atspi.find_table(atspi.find_application(pid))
     about = check_dialog(program, desktop, table, area, "about", "aboutcom")

@@ -1,14 +1,18 @@
 #!/usr/bin/python3
 """The real program natively on a Weston nested in an X server, offered the states it must not
-take: the maximize button of the caption bar Qt draws, and Weston's keys for maximize
-(Super+Shift+M) and full screen (Super+Shift+F), on every window in turn.
+take, Weston's keys for maximize (Super+Shift+M) and full screen (Super+Shift+F), on every
+window in turn, and every button of the caption bar the program draws there pressed.
 
 Runs inside a D-Bus session, with WAYLAND_DISPLAY naming the compositor and DISPLAY the X server
 it is nested in, whose screen is the compositor's output: clicks and keys are sent there through
 the project's X probe, and where a window stands is read from that screen's pixels, as Wayland
-tells a client nothing of it. After each offer the program must run on and the window stand as
-it stood, at its size; the game is played on through AT-SPI, and Yes in Quit? ends the program
-with status 0. Titles and sizes come from the layout table (ZARVO_LAYOUT_TABLE).
+tells a client nothing of it. Each caption bar must show its window's buttons and no others.
+After each offer the program must run on and the window stand as it stood, at its size; the
+splash's close box does nothing, the table's minimize button hides it until Weston's switcher
+(Super+Tab) brings it back, its close box gives a fresh table, and a dialog's close box takes
+the dialog away. The game is played on through AT-SPI, and Yes in Quit? ends the program with
+status 0. Titles, sizes and the caption bar's places come from the layout table
+(ZARVO_LAYOUT_TABLE).
 """
 
 import os
@@ -23,12 +27,33 @@ import layout_table  # noqa: E402
 import play_through_atspi as atspi  # noqa: E402
 import x_windows  # noqa: E402
 
-# The caption bar Qt's Wayland decoration (bradient) draws: its frame around the client area,
-# and the middle of each of its buttons, from the frame's right edge and top.
-FRAME_LEFT, FRAME_TOP, FRAME_RIGHT, FRAME_BOTTOM = 3, 30, 3, 3
-BUTTON_FROM_RIGHT = {"maximize": 40}
-BUTTON_FROM_TOP = 15
-OFFERS = ("maximize button", "Super_L+Shift_L+m", "Super_L+Shift_L+f")
+FRAME = layout_table.caption_frame()
+OFFERS = ("Super_L+Shift_L+m", "Super_L+Shift_L+f")
+# Weston's window switcher, which also brings a minimized window back.
+SWITCHER = "Super_L+Tab"
+# The cursor Weston draws, from a little above and left of the point it stands at.
+CURSOR_SIZE = 40
+# Every place the pointer has stood at on Weston's screen, the last one last. The cursor drawn
+# there, or drawn there no more, is no part of any window.
+pointer_places = []
+
+
+def click(point):
+    x_windows.click(point)
+    pointer_places.append(point)
+
+
+def park_pointer():
+    """The pointer taken to the screen's lower right corner, where no window stands."""
+    screen = x_windows.screen()
+    corner = (screen.width - 2, screen.height - 2)
+    x_windows.move(corner)
+    pointer_places.append(corner)
+
+
+def cursors():
+    """Where a cursor is or was drawn."""
+    return [x_windows.Rect(x - 4, y - 4, CURSOR_SIZE, CURSOR_SIZE) for x, y in pointer_places]
 # Long enough for the compositor's answer, a frame drawn at the new size and its undoing.
 SETTLE_SECONDS = 0.8
 # A window that has kept still this long stands where it will stay.
@@ -61,7 +86,8 @@ def steady_desktop():
 
 def changed_area(before, after, ignored=None, tolerance=0):
     """The smallest rectangle holding every pixel that differs, by more than `tolerance` in a
-    channel where given, outside `ignored`."""
+    channel where given, outside `ignored` and the cursor."""
+    skipped = [ignored, *cursors()] if ignored else cursors()
     left = top = right = bottom = None
     for y, (old, new) in enumerate(zip(before, after)):
         if old == new:
@@ -72,7 +98,8 @@ def changed_area(before, after, ignored=None, tolerance=0):
         else:
             differing = [x for x in range(len(new) // 3)
                          if old[x * 3:x * 3 + 3] != new[x * 3:x * 3 + 3]]
-        columns = [x for x in differing if not (ignored and ignored.contains((x, y)))]
+        columns = [x for x in differing
+                   if not any(area.contains((x, y)) for area in skipped)]
         if columns:
             left = columns[0] if left is None else min(left, columns[0])
             right = columns[-1] if right is None else max(right, columns[-1])
@@ -85,7 +112,7 @@ def changed_area(before, after, ignored=None, tolerance=0):
 
 def outer_size(name):
     width, height = layout_table.client_size(name)
-    return width + FRAME_LEFT + FRAME_RIGHT, height + FRAME_TOP + FRAME_BOTTOM
+    return width + FRAME.left + FRAME.right, height + FRAME.top + FRAME.bottom
 
 
 def window_area(desktop, name, ignored=None):
@@ -108,21 +135,52 @@ def window_area(desktop, name, ignored=None):
     return place
 
 
-def caption_button(area, button):
-    return (area.left + area.width - BUTTON_FROM_RIGHT[button], area.top + BUTTON_FROM_TOP)
+def caption_button(name, area, button):
+    """The middle of one of the window's caption buttons on the screen."""
+    x, y = layout_table.caption_buttons(name)[button].centre()
+    return (area.left + FRAME.left + x, area.top + FRAME.top + y)
+
+
+def check_caption_bar(name, area, pixels=None):
+    """The caption bar shows the window's buttons and no others: a mark on each, and the bar bare
+    for three buttons' width left of them, where a toolkit would put more. Read from `pixels`
+    where given, rows of RGB bytes of a screen without a cursor; else from this screen."""
+    skipped = []
+    if pixels is None:
+        park_pointer()
+        pixels = screen_pixels()
+        skipped = cursors()[-1:]
+
+    def colours(left, top, width, height):
+        return {pixels[y][x * 3:x * 3 + 3] for y in range(top, top + height)
+                for x in range(left, left + width)
+                if not any(area.contains((x, y)) for area in skipped)}
+
+    buttons = layout_table.caption_buttons(name)
+    for button, place in buttons.items():
+        drawn = colours(area.left + FRAME.left + place.left, area.top + FRAME.top + place.top,
+                        place.width, place.height)
+        atspi.check(len(drawn) > 1, f"the {button} button of {layout_table.title(name)!r} "
+                    "shows no mark")
+    first = min(buttons.values(), key=lambda place: place.left)
+    bare = colours(area.left + FRAME.left + first.left - 3 * first.width,
+                   area.top + FRAME.top + first.top, 3 * first.width - 2, first.height)
+    atspi.check(len(bare) == 1, f"the caption bar of {layout_table.title(name)!r} shows more "
+                f"than its buttons {sorted(buttons)}")
+
+
+def check_running(program, what, name):
+    time.sleep(SETTLE_SECONDS)
+    status = program.poll()
+    atspi.check(status is None, f"{what} on {layout_table.title(name)!r} ended the program "
+                f"with status {status}")
 
 
 def offer(program, desktop, name, area, what, ignored=None):
     """Offers the window a state it must refuse; it must stand as it stood, and the program
     run on."""
-    if what == "maximize button":
-        x_windows.click(caption_button(area, "maximize"))
-    else:
-        x_windows.run("keys", what)
-    time.sleep(SETTLE_SECONDS)
-    status = program.poll()
-    atspi.check(status is None, f"{what} on {layout_table.title(name)!r} ended the program "
-                f"with status {status}")
+    x_windows.run("keys", what)
+    check_running(program, what, name)
     now = window_area(desktop, name, ignored)
     print(f"{layout_table.title(name)!r} after {what}: {now}")
     # Where a window stands is the compositor's choice on Wayland; its size is the program's.
@@ -132,35 +190,81 @@ def offer(program, desktop, name, area, what, ignored=None):
     return now
 
 
-def check_dialog(program, table, table_area, name, opener):
-    """Opens the dialog and offers it every state; returns it, still showing."""
-    # The table's caption bar turns grey as the dialog takes the focus: not the dialog's.
-    band = x_windows.Rect(table_area.left, table_area.top, table_area.width, FRAME_TOP)
+def open_dialog(program, table, table_area, name, opener):
+    """Opens the dialog; returns it, where it stands, the screen before and the table's caption
+    bar, which changes colour as the dialog takes the focus and is not the dialog's."""
+    band = x_windows.Rect(table_area.left, table_area.top, table_area.width, FRAME.top)
     desktop = screen_pixels()
     atspi.press_button(table, "zarvo1", opener)
     dialog = atspi.wait_for(f"the dialog {layout_table.title(name)!r}",
                             lambda: atspi.showing_window(program.pid, name))
-    area = window_area(desktop, name, band)
+    return dialog, window_area(desktop, name, band), desktop, band
+
+
+def check_dialog(program, table, table_area, name, opener):
+    """Opens the dialog, offers it every state and closes it by its close box; opens it again
+    and returns it."""
+    _, area, desktop, band = open_dialog(program, table, table_area, name, opener)
+    check_caption_bar(name, area)
     for what in OFFERS:
         area = offer(program, desktop, name, area, what, band)
-    return dialog
+    click(caption_button(name, area, "close"))
+    atspi.wait_for(f"the close box to take {layout_table.title(name)!r} away",
+                   lambda: not atspi.showing_window(program.pid, name))
+    check_running(program, "the close box", name)
+    return open_dialog(program, table, table_area, name, opener)[0]
+
+
+def minimize_and_back(program, desktop, area):
+    """The table's minimize button hides it; Weston's switcher shows it again, at its size."""
+    click(caption_button("zarvo1", area, "minimize"))
+
+    def hidden():
+        left = changed_area(desktop, screen_pixels())
+        return left is None or (left.width < CURSOR_SIZE and left.height < CURSOR_SIZE)
+
+    atspi.wait_for("the minimize button to hide the table", hidden)
+    check_running(program, "the minimize button", "zarvo1")
+    return offer(program, desktop, "zarvo1", area, SWITCHER)
+
+
+def fresh_table(program, desktop, area):
+    """The table's close box: the table goes, and a fresh one shows with the whole bankroll;
+    returns it and where it stands."""
+    click(caption_button("zarvo1", area, "close"))
+    application = atspi.find_application(program.pid)
+
+    def fresh():
+        found = atspi.find_table(application)
+        try:
+            bankroll = found and atspi.by_description(found, atspi.pyatspi.ROLE_LABEL,
+                                                      "bankroll")
+        except atspi.Failure:
+            return None  # a table on its way out, its controls already gone
+        return found if bankroll and bankroll.name == "100" else None
+
+    table = atspi.wait_for("a fresh table after the close box", fresh)
+    check_running(program, "the close box", "zarvo1")
+    return table, window_area(desktop, "zarvo1")
 
 
 def play_life(program, desktop):
     pid = program.pid
     atspi.wait_for("the splash", lambda: atspi.showing_window(pid, "Title"))
     splash = window_area(desktop, "Title")
-    x_windows.click(caption_button(splash, "maximize"))
-    time.sleep(SETTLE_SECONDS)
-    atspi.check(program.poll() is None, "the splash's maximize button ended the program")
+    check_caption_bar("Title", splash)
+    click(caption_button("Title", splash, "close"))
+    check_running(program, "the close box", "Title")
 
     atspi.wait_for("the splash to go", lambda: not atspi.showing_window(pid, "Title"))
     # The desktop without the splash, for the table alone to stand out from.
     area = window_area(desktop, "zarvo1")
+    check_caption_bar("zarvo1", area)
     for what in OFFERS:
         area = offer(program, desktop, "zarvo1", area, what)
+    area = minimize_and_back(program, desktop, area)
     atspi.play(pid)
-    table = atspi.find_table(atspi.find_application(pid))
+    table, area = fresh_table(program, desktop, area)
 
     about = check_dialog(program, table, area, "about", "aboutcom")
     atspi.press_button(about, "about", "Command1")
@@ -173,6 +277,9 @@ def main():
     if len(sys.argv) != 2:
         print(f"usage: {sys.argv[0]} ZARVO", file=sys.stderr)
         return 2
+    # The X server starts with the pointer in the middle of its screen.
+    screen = x_windows.screen()
+    pointer_places.append((screen.width // 2, screen.height // 2))
     desktop = steady_desktop()
     environment = dict(os.environ, QT_QPA_PLATFORM="wayland")
     environment.pop("DISPLAY")

@@ -6,6 +6,7 @@
 #   run-on-xvfb.sh with-weston.sh --nested COMMAND [ARGUMENT]...
 #       nested in the X server named by DISPLAY, which gives it a seat: keys and clicks sent
 #       to that X server reach the compositor's own clients. DISPLAY keeps naming that server.
+#       Both nested modes need ZARVO_X_PROBE, the project's X probe.
 #   run-on-xvfb.sh with-weston.sh --xwayland COMMAND [ARGUMENT]...
 #       nested in the X server named by DISPLAY, which gives it a seat to take input on, with
 #       XWayland: DISPLAY then names XWayland's display. Headless, XWayland dies at the first
@@ -71,6 +72,15 @@ if ! ready; then
     exit 1
 fi
 export WAYLAND_DISPLAY=zarvo-test
+# Nested, Weston maps its window under the X pointer before it listens to the pointer, and so
+# takes no pointer input until the X server tells it the pointer has entered the window.
+if [ "$mode" != headless ]; then
+    for _ in $(seq 200); do
+        window=$("$ZARVO_X_PROBE" find "Weston Compositor - screen0" 2>/dev/null) && break
+        sleep 0.05
+    done
+    "$ZARVO_X_PROBE" remap "$window"
+fi
 [ "$mode" != xwayland ] || DISPLAY=$(xwayland_display)
 
 "$@"

@@ -67,6 +67,12 @@ def transient_for(window):
     return int(owner) if owner is not None else None
 
 
+def move(point):
+    """The pointer moved to a place on the screen, through XTest."""
+    x, y = point
+    run("move", str(x), str(y))
+
+
 def click(point):
     """A left click at a place on the screen, through XTest."""
     x, y = point

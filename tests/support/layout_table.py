@@ -1,10 +1,18 @@
 """The layout table, the file named by ZARVO_LAYOUT_TABLE: the windows' titles and client sizes,
-their shown controls and the game's messages, as the test ui.LayoutTableTest took them from the
-windows. Read at the first call; a window, control or message it lacks raises KeyError."""
+their shown controls, the game's messages and the caption bar the program draws on Wayland, as
+the test ui.LayoutTableTest took them from the windows. Read at the first call; a window,
+control or message it lacks raises KeyError."""
 
 import functools
 import os
 from typing import NamedTuple
+
+
+class Margins(NamedTuple):
+    left: int
+    top: int
+    right: int
+    bottom: int
 
 
 class Control(NamedTuple):
@@ -27,6 +35,7 @@ def _rows():
     if not path:
         raise ValueError("ZARVO_LAYOUT_TABLE names no layout table")
     titles, sizes, controls, messages = {}, {}, {}, {}
+    frame, buttons = None, {}
     with open(path, encoding="utf-8") as table:
         for number, line in enumerate(table.read().split("\n"), 1):
             if not line or line.startswith("#"):
@@ -40,9 +49,14 @@ def _rows():
                                                          fields[7])
             elif kind == "message" and len(fields) == 2:
                 messages[fields[0]] = fields[1]
+            elif kind == "captionframe" and len(fields) == 4:
+                frame = Margins(*map(int, fields))
+            elif kind == "captionbutton" and len(fields) == 6:
+                buttons.setdefault(fields[0], {})[fields[1]] = Control(
+                    "captionbutton", *map(int, fields[2:6]), fields[1])
             else:
                 raise ValueError(f"{path}:{number}: a malformed line {line!r}")
-    return titles, controls, messages, sizes
+    return titles, controls, messages, sizes, frame, buttons
 
 
 def title(window):
@@ -66,3 +80,15 @@ def caption(window, name):
 def message(name):
     """One of the game's messages: won, lost, standoff or notEnoughMoney."""
     return _rows()[2][name]
+
+
+def caption_frame():
+    """The frame the program draws round a window where Wayland leaves that to it: its width on
+    each side of the client area, the caption bar making the top."""
+    return _rows()[4]
+
+
+def caption_buttons(window):
+    """The buttons of the caption bar the program draws for this window, by name (minimize,
+    close), each placed from the top-left of the client area like a control."""
+    return _rows()[5][window]

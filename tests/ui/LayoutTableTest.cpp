@@ -1,6 +1,7 @@
 #include "TestProgram.h"
 #include "logic/Messages.h"
 #include "ui/controls/ImageBox.h"
+#include "ui/platform/CaptionBar.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -27,7 +28,11 @@ const QString header = QStringLiteral(
     "# field (a title, caption or text) runs to the end of the line, spaces included.\n"
     "#   window\tWINDOW\tWIDTH\tHEIGHT\tTITLE\n"
     "#   control\tWINDOW\tCONTROL\tKIND\tLEFT\tTOP\tWIDTH\tHEIGHT\tCAPTION\n"
-    "#   message\tNAME\tTEXT");
+    "#   message\tNAME\tTEXT\n"
+    "# Where Wayland leaves the caption bar to the program, it draws a frame of these widths and\n"
+    "# each window's caption buttons at these places (above the client area, so TOP < 0).\n"
+    "#   captionframe\tLEFT\tTOP\tRIGHT\tBOTTOM\n"
+    "#   captionbutton\tWINDOW\tBUTTON\tLEFT\tTOP\tWIDTH\tHEIGHT");
 
 QString row(const QStringList& fields) {
     for (const QString& field : fields) {
@@ -76,11 +81,21 @@ QStringList windowRows(const QString& name, const ProgramWindow& window) {
                          QString::number(at.y()), QString::number(control->width()),
                          QString::number(control->height()), caption}));
     }
+    for (const CaptionBar::PlacedButton& button :
+         CaptionBar::buttons(window.windowFlags(), window.width())) {
+        const QRect& place = button.place;
+        rows.append(row({"captionbutton", name, CaptionBar::name(button.button),
+                         QString::number(place.x()), QString::number(place.y()),
+                         QString::number(place.width()), QString::number(place.height())}));
+    }
     return rows;
 }
 
 QStringList layoutTable() {
     QStringList rows = header.split(u'\n');
+    const QMargins& frame = CaptionBar::frame;
+    rows.append(row({"captionframe", QString::number(frame.left()), QString::number(frame.top()),
+                     QString::number(frame.right()), QString::number(frame.bottom())}));
     for (const QString& name : windowNames) {
         TestProgram program;
         rows.append(windowRows(name, program.load(name)));

@@ -32,7 +32,8 @@ LayoutTable::LayoutTable() {
     for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
         const QList<QString> fields = line.split(u'\t');
         const QString& kind = fields.first();
-        if (kind.isEmpty() || kind.startsWith(u'#') || kind == u"message") {
+        if (kind.isEmpty() || kind.startsWith(u'#') || kind == u"message" ||
+            kind.startsWith(u"caption")) {
             continue;
         }
         if (kind == u"window" && fields.size() == 5) {

@@ -266,6 +266,23 @@ bool XClient::isViewable(WindowId window) const {
 }
 
 std::string XClient::caption(WindowId window) const {
+    // The EWMH title first, which a window may set alone (a nested Weston does).
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(m_display, window, atom("_NET_WM_NAME"), 0, wholeProperty, False,
+                           atom("UTF8_STRING"), &actualType, &format, &count, &remaining,
+                           &data) == Success &&
+        data != nullptr && format == 8) {
+        std::string text(reinterpret_cast<const char*>(data), count);
+        XFree(data);
+        return text;
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
     char* name = nullptr;
     if (XFetchName(m_display, window, &name) == 0 || name == nullptr) {
         return {};
@@ -453,6 +470,12 @@ void XClient::tapCodes(const std::vector<unsigned char>& codes) {
     XSync(m_display, False);
 }
 
+void XClient::move(QPoint onScreen) {
+    XTestFakeMotionEvent(m_display, -1, onScreen.x(), onScreen.y(), CurrentTime);
+    XSync(m_display, False);
+    std::this_thread::sleep_for(inputGap);
+}
+
 void XClient::click(QPoint onScreen) {
     XTestFakeMotionEvent(m_display, -1, onScreen.x(), onScreen.y(), CurrentTime);
     XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
@@ -505,6 +528,14 @@ void XClient::requestState(WindowId window, StateChange change, const std::strin
 
 void XClient::requestActive(WindowId window) {
     sendToManager(m_display, window, atom("_NET_ACTIVE_WINDOW"), {fromPager, CurrentTime, 0});
+}
+
+void XClient::remap(WindowId window) {
+    XUnmapWindow(m_display, window);
+    XSync(m_display, False);
+    XMapWindow(m_display, window);
+    XSync(m_display, False);
+    std::this_thread::sleep_for(inputGap);
 }
 
 void XClient::requestIconic(WindowId window) {

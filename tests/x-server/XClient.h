@@ -59,6 +59,7 @@ public:
     bool exists(WindowId window) const;
     // Mapped, and so are all its ancestors.
     bool isViewable(WindowId window) const;
+    // Its title: _NET_WM_NAME, or WM_NAME where it has none.
     std::string caption(WindowId window) const;
     // The window's client area on the screen.
     QRect clientArea(WindowId window) const;
@@ -94,13 +95,20 @@ public:
     // Presses and releases the key of a printable ASCII character, with Shift where the keyboard
     // needs it; false if no key gives it.
     bool typeCharacter(char character);
-    // A click and a drag of the first button, each given time to take effect.
+    // The pointer moved, a click and a drag of the first button, each given time to take
+    // effect.
+    void move(QPoint onScreen);
     void click(QPoint onScreen);
     // A hand holds the button until what it drags follows: given `following`, which says whether
     // it does, the drag keeps the button down after its first step until it does or the deadline
     // passes (a window manager behind with its events ignores a drag whose button is already up).
     void drag(QPoint from, QPoint to, const std::function<bool()>& following = {},
               Clock::time_point deadline = {});
+    // The window unmapped and mapped again where it stands, so that the X server tells it the
+    // pointer has entered it: a window mapped under the pointer before it listened for pointer
+    // events (a nested compositor's) otherwise takes no pointer input until the pointer
+    // leaves it and comes back, which it cannot where the window fills the screen.
+    void remap(WindowId window);
     // What a window manager sends when the user clicks a window's close box.
     void requestClose(WindowId window);
 

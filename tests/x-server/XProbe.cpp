@@ -12,8 +12,11 @@
 //   zarvo_xprobe icon WINDOW           _NET_WM_ICON, one image a line: WIDTH HEIGHT ARGB...
 //   zarvo_xprobe class WINDOW          WM_CLASS: the instance name, then the class name
 //   zarvo_xprobe window-manager        the window the running window manager names on the root
+//   zarvo_xprobe move X Y              the pointer moved to a point of the screen
 //   zarvo_xprobe click X Y             a left click at a point of the screen
 //   zarvo_xprobe click-in WINDOW X Y   a left click at a point of the window's client area
+//   zarvo_xprobe remap WINDOW          unmaps the window and maps it again, so that it hears the
+//                                      pointer enter it (a compositor nested in this server)
 //   zarvo_xprobe await-focus WINDOW    waits a few seconds at most for the window to have the
 //                                      keyboard focus, where the keys then go
 //   zarvo_xprobe keys CHORD...         each chord of key names joined by '+' tapped in turn
@@ -212,6 +215,10 @@ QPoint point(const std::string& x, const std::string& y) {
     return {static_cast<int>(number(x)), static_cast<int>(number(y))};
 }
 
+void move(XClient& x, const Arguments& arguments) {
+    x.move(point(arguments[0], arguments[1]));
+}
+
 void click(XClient& x, const Arguments& arguments) {
     x.click(point(arguments[0], arguments[1]));
 }
@@ -219,6 +226,10 @@ void click(XClient& x, const Arguments& arguments) {
 void clickIn(XClient& x, const Arguments& arguments) {
     const WindowId window = existing(x, arguments[0]);
     x.click(x.clientArea(window).topLeft() + point(arguments[1], arguments[2]));
+}
+
+void remap(XClient& x, const Arguments& arguments) {
+    x.remap(existing(x, arguments[0]));
 }
 
 void awaitFocus(XClient& x, const Arguments& arguments) {
@@ -301,8 +312,10 @@ const std::map<std::string, Command>& commands() {
         {"icon", {1, icon}},
         {"class", {1, windowClass}},
         {"window-manager", {0, windowManager}},
+        {"move", {2, move}},
         {"click", {2, click}},
         {"click-in", {3, clickIn}},
+        {"remap", {1, remap}},
         {"await-focus", {1, awaitFocus}},
         {"keys", {-1, keys}},
         {"type", {1, type}},

@@ -9,8 +9,8 @@
 #include <QWindow>
 
 // On Wayland the compositor may put a window in the maximized or full-screen state by a key of
-// its own (Weston: Super+Shift+M, Super+Shift+F) or because the toolkit's caption bar asked it
-// to (the maximize button Qt draws there, which it draws whatever the window's flags say).
+// its own (Weston: Super+Shift+M, Super+Shift+F), or because a caption bar the user chose asked
+// it to (Qt's own draws a maximize button whatever the window's flags say).
 // A maximized window must then take exactly the size the compositor gives, or the compositor
 // ends its connection for a protocol error; Qt, holding the window to its fixed size, does not.
 // So while Qt applies what the compositor asked, the window may take any size; once it has,
@@ -77,6 +77,7 @@ private:
 
 void holdWaylandWindowStates(QWidget* window) {
     static auto* keeper = [] {
+        offerCaptionBar();
         auto* made = new StateKeeper;
         made->setParent(qApp);
         qApp->installEventFilter(made);
