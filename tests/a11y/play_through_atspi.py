@@ -98,6 +98,16 @@ def find_table(application):
     return find_window(application, layout_table.title("zarvo1"))
 
 
+def fresh_table(application):
+    """The table of a fresh game, its bankroll whole, or None (also while a table goes)."""
+    found = find_table(application)
+    try:
+        bankroll = found and by_description(found, pyatspi.ROLE_LABEL, "bankroll")
+    except Failure:
+        return None  # a table on its way out, its controls already gone
+    return found if bankroll and bankroll.name == "100" else None
+
+
 def check_identity(application):
     """The name the program gives itself; without it Qt would call it after the executable.
 

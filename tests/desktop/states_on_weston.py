@@ -234,16 +234,8 @@ def fresh_table(program, desktop, area):
     click(caption_button("zarvo1", area, "close"))
     application = atspi.find_application(program.pid)
 
-    def fresh():
-        found = atspi.find_table(application)
-        try:
-            bankroll = found and atspi.by_description(found, atspi.pyatspi.ROLE_LABEL,
-                                                      "bankroll")
-        except atspi.Failure:
-            return None  # a table on its way out, its controls already gone
-        return found if bankroll and bankroll.name == "100" else None
-
-    table = atspi.wait_for("a fresh table after the close box", fresh)
+    table = atspi.wait_for("a fresh table after the close box",
+                           lambda: atspi.fresh_table(application))
     check_running(program, "the close box", "zarvo1")
     return table, window_area(desktop, "zarvo1")
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <xcb/xcb.h>
 
 // Window managers on X offer their own ways to the window states: a caption button, a key, an
@@ -73,6 +74,44 @@ void dropResizeFromMotifHints(xcb_connection_t* connection, const QWidget* windo
     free(reply);
 }
 
+xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
+        nullptr);
+    const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    free(reply);
+    return found;
+}
+
+// Asks the window manager, as EWMH has it, to take the window out of the maximized and
+// full-screen states, also where the manager has put it there without saying so; it then gives
+// the window back its place and size.
+void askForNormalSize(xcb_connection_t* connection, const QWidget* window) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_atom_t pairs[][2] = {
+        {atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"),
+         atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ")},
+        {atom(connection, "_NET_WM_STATE_FULLSCREEN"), XCB_ATOM_NONE},
+    };
+    for (const auto& [first, second] : pairs) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = static_cast<xcb_window_t>(window->winId());
+        message.type = atom(connection, "_NET_WM_STATE");
+        constexpr uint32_t remove = 0;
+        constexpr uint32_t fromAnApplication = 1;
+        message.data.data32[0] = remove;
+        message.data.data32[1] = first;
+        message.data.data32[2] = second;
+        message.data.data32[3] = fromAnApplication;
+        xcb_send_event(connection, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&message));
+    }
+    xcb_flush(connection);
+}
+
 // Takes back, once the event that reported it is done with, each state the window has no way
 // to. The window manager then gives the window back its place and size from before.
 class StateKeeper : public QObject {
@@ -98,6 +137,20 @@ protected:
                 [window = QPointer<QWidget>(window)] {
                     if (window != nullptr) {
                         window->setWindowState(window->windowState() & allowedStates(window));
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        // A window manager may also size a window to the screen without a state to show for it
+        // (Weston's, for X windows, on a double click on the caption bar).
+        if (event->type() == QEvent::Resize && event->spontaneous() &&
+            window->minimumSize() == window->maximumSize() &&
+            window->size() != window->minimumSize()) {
+            QMetaObject::invokeMethod(
+                this,
+                [window = QPointer<QWidget>(window)] {
+                    if (window != nullptr && window->size() != window->minimumSize()) {
+                        askForNormalSize(x11Connection(), window);
                     }
                 },
                 Qt::QueuedConnection);

@@ -1,0 +1,144 @@
+#!/usr/bin/python3
+"""The real program as an X client of a Weston's XWayland, offered the states it must not take
+on every window in turn: a double click on the caption bar Weston draws round X windows (which
+sizes a window to the screen without saying so in _NET_WM_STATE), Weston's keys for maximize
+(Super+Shift+M) and full screen (Super+Shift+F), and every button of that caption bar: its icon
+does nothing, the splash's close box does nothing, the table's gives a fresh table and a
+dialog's takes the dialog away.
+
+Runs inside a D-Bus session, on a Weston nested in an X server of its own (with-weston.sh
+--xwayland): DISPLAY names XWayland's display, where the project's X probe reads the windows
+and sends clicks and keys through the compositor's seat. After each offer the program must run
+on and the window stand where it stood, at its size; the game is played on through AT-SPI, and
+Yes in Quit? ends the program with status 0. Titles and sizes come from the layout table
+(ZARVO_LAYOUT_TABLE).
+"""
+
+import os
+import sys
+import time
+
+for folder in ("a11y", "support"):
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", folder))
+import layout_table  # noqa: E402
+import play_on_wayland  # noqa: E402
+import play_through_atspi as atspi  # noqa: E402
+import x_windows  # noqa: E402
+
+# Weston's caption bar for X windows: its icon at the left end and its close box at the right
+# end, the middle of each this far in from the client area's edge and up from its top.
+ICON_FROM_LEFT, CLOSE_FROM_RIGHT, BUTTON_ABOVE = 6, 13, 13
+KEYS = ("Super_L+Shift_L+m", "Super_L+Shift_L+f")
+# Long enough for the compositor's answer, a frame drawn at the new size and its undoing.
+SETTLE_SECONDS = 0.8
+
+
+def placed(name):
+    """The window's client area, once it keeps still, at its size."""
+    caption = layout_table.title(name)
+    place = x_windows.geometry(play_on_wayland.placed_x_window(caption))
+    size = layout_table.client_size(name)
+    atspi.check((place.width, place.height) == size,
+                f"{caption!r} shows at {place}, not at its size {size}")
+    return place
+
+
+def icon(area):
+    return (area.left + ICON_FROM_LEFT, area.top - BUTTON_ABOVE)
+
+
+def close_box(area):
+    return (area.left + area.width - CLOSE_FROM_RIGHT, area.top - BUTTON_ABOVE)
+
+
+def title_bar(area):
+    """A place on the caption bar clear of its buttons and of the title."""
+    return (area.left + area.width // 4, area.top - BUTTON_ABOVE)
+
+
+def check_running(program, what, name):
+    time.sleep(SETTLE_SECONDS)
+    status = program.poll()
+    atspi.check(status is None, f"{what} on {layout_table.title(name)!r} ended the program "
+                f"with status {status}")
+
+
+def offer(program, name, area, what):
+    """Offers the window a state it must refuse, or a button that must leave it as it is."""
+    if what == "double click":
+        x_windows.click(title_bar(area))
+        x_windows.click(title_bar(area))
+    elif what == "icon":
+        x_windows.click(icon(area))
+    else:
+        x_windows.run("keys", what)
+    check_running(program, what, name)
+    now = placed(name)
+    print(f"{layout_table.title(name)!r} after {what}: {now}")
+    atspi.check(now == area, f"after {what}, {layout_table.title(name)!r} stands at {now}, "
+                f"not at {area}")
+
+
+def offer_all(program, name):
+    area = placed(name)
+    for what in ("double click", *KEYS, "icon"):
+        offer(program, name, area, what)
+    return area
+
+
+def check_dialog(program, table, name, opener):
+    """Opens the dialog, offers it every state and closes it by its close box; opens it again
+    and returns it."""
+    atspi.press_button(table, "zarvo1", opener)
+    area = offer_all(program, name)
+    x_windows.click(close_box(area))
+    atspi.wait_for(f"the close box to take {layout_table.title(name)!r} away",
+                   lambda: not atspi.showing_window(program.pid, name))
+    check_running(program, "the close box", name)
+    atspi.press_button(table, "zarvo1", opener)
+    return atspi.wait_for(f"the dialog {layout_table.title(name)!r}",
+                          lambda: atspi.showing_window(program.pid, name))
+
+
+def fresh_table(program, area):
+    """The table's close box: the table goes, and a fresh one shows with the whole bankroll."""
+    x_windows.click(close_box(area))
+    application = atspi.find_application(program.pid)
+
+    table = atspi.wait_for("a fresh table after the close box",
+                           lambda: atspi.fresh_table(application))
+    check_running(program, "the close box", "zarvo1")
+    return table
+
+
+def play_life(program):
+    pid = program.pid
+    atspi.wait_for("the splash", lambda: atspi.showing_window(pid, "Title"))
+    # The splash shows for two seconds, and the table may take its place at any moment: time
+    # for a double click and its close box only.
+    splash = placed("Title")
+    offer(program, "Title", splash, "double click")
+    x_windows.click(close_box(splash))
+    check_running(program, "the close box", "Title")
+    atspi.wait_for("the splash to go", lambda: not atspi.showing_window(pid, "Title"))
+
+    area = offer_all(program, "zarvo1")
+    atspi.play(pid)
+    table = fresh_table(program, area)
+    about = check_dialog(program, table, "about", "aboutcom")
+    atspi.press_button(about, "about", "Command1")
+    atspi.wait_for("About to go", lambda: not atspi.showing_window(pid, "about"))
+    quit_dialog = check_dialog(program, table, "quit", "closecom")
+    atspi.press_button(quit_dialog, "quit", "yescom")
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(f"usage: {sys.argv[0]} ZARVO", file=sys.stderr)
+        return 2
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    return atspi.play_to_yes([sys.argv[1]], environment, play_life)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
