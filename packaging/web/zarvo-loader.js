@@ -17,7 +17,21 @@
         notice.querySelector("button")?.focus();
     }
 
-    document.getElementById("again").addEventListener("click", () => location.reload());
+    // The key that ends the game (Enter on Roll Dice, or on Yes) goes on to the button that then
+    // has the focus, which would start the game afresh before the player saw it end: the button
+    // acts only once every key held as the game ended has been let go.
+    const heldKeys = new Set();
+    let heldAtEnd = new Set();
+    window.addEventListener("keydown", (event) => heldKeys.add(event.code), true);
+    window.addEventListener("keyup", (event) => {
+        heldKeys.delete(event.code);
+        heldAtEnd.delete(event.code);
+    }, true);
+    document.getElementById("again").addEventListener("click", () => {
+        if (heldAtEnd.size === 0) {
+            location.reload();
+        }
+    });
     // Ending the program unwinds the browser's call into it with this exception; nothing more of
     // the program runs after it.
     window.addEventListener("error", (event) => {
@@ -44,6 +58,7 @@
                 screen.focus();
             },
             onExit() {
+                heldAtEnd = new Set(heldKeys);
                 showNotice("ended");
             },
             onAbort(what) {

@@ -4,7 +4,9 @@ and centred, the table about two seconds later, a game played with the mouse and
 settles, each roll judged by the dice read off the screen, a refusal, About and Quit? over the
 table and back where they were, clicks on the table ignored while Quit? shows, a fresh table after
 the close box, and Yes ending the program: the ended page, no fault, nothing running after, and
-its button starting afresh. Then the splash again at device-pixel ratio 2, the faces sharp.
+its button starting afresh; then a loss of the whole bankroll ending it the same way, the Enter
+that rolled it not starting afresh. Then the splash again at device-pixel ratio 2, the faces
+sharp.
 Titles, sizes, places and messages come from the layout table that ZARVO_LAYOUT_TABLE names; the
 page is served on 127.0.0.1 only.
     play-in-chromium.py SITE_DIR FACES_DIR"""
@@ -27,6 +29,10 @@ from picture import read_bmp, read_png, write_png  # noqa: E402
 VIEWPORT = (640, 480)
 STAKE = "20"
 START_BANKROLL = 100
+# Games played for the whole bankroll until one is lost; all are won one time in about 5,000.
+LOSS_TRIES = 12
+# Time for a game lost to the last coin to end the program.
+ENDING_SECONDS = 3
 FACE_NAMES = ["one", "two", "three", "four", "five", "six"]
 
 
@@ -411,28 +417,86 @@ def play(page, site_url, faces, events):
     # Yes ends the program: every window goes, the page says so, nothing runs after.
     open_dialog("quit", "closecom")
     player.click(quit_dialog.centre("yescom"))
+    check_ended(page, player, events, "Yes")
+    player.key("Enter")
+    page.browser.wait_for_event("Page.loadEventFired", page.session)
+    lose_everything(page, player, table, events)
+    print("played in Chromium: splash, table, a refusal, a game settled, About, Quit?, "
+          "a fresh table, Yes and the ended page, started afresh, the whole bankroll lost, the "
+          "ended page and started afresh")
+
+
+def page_events(page):
+    """The events the browser has sent of this page and not yet handed out."""
+    return [event for event in page.browser.events if event.get("sessionId") == page.session]
+
+
+def ended(page):
+    return page.evaluate("!document.getElementById('ended').hidden")
+
+
+def check_ended(page, player, events, cause):
+    """What ended the program leaves the page that says so, with no window of the program, no
+    fault and nothing running; its button, which has the focus, starts afresh."""
     deadline = time.monotonic() + 5
-    while not page.evaluate("!document.getElementById('ended').hidden"):
+    while not ended(page):
         if time.monotonic() > deadline:
-            fail("Yes did not bring the page that says the game has ended")
+            fail(f"{cause} did not bring the page that says the game has ended")
         time.sleep(0.1)
     if page.evaluate("document.querySelector('canvas') !== null"):
-        fail("the program's windows are still on the page after Yes")
+        fail(f"the program's windows are still on the page after {cause}")
     ended_picture = player.settled()
     # A tick of the splash's timer would open a table again if anything still ran.
     time.sleep(2.5)
     if player.screenshot() != ended_picture:
-        fail("the page changed after the game had ended")
+        fail(f"the page changed after {cause} had ended the game")
     faults = [event for event in events() if is_fault(event)]
     if faults:
         fail(f"the page reported faults: {faults[:3]}")
     if page.evaluate("document.activeElement.id") != "again":
         fail("the button that starts afresh does not have the keyboard focus")
-    player.key("Enter")
-    page.browser.wait_for_event("Page.loadEventFired", page.session)
+
+
+def lose_everything(page, player, table, events):
+    """A loss of the whole bankroll ends the program at once, as Yes does, and the Enter that
+    rolled it does not go on to start afresh. Each game bets all of the bankroll on the pass
+    side, rolled with Enter (the default button) until it settles, which a game won shows by
+    its bankroll, doubled; up to LOSS_TRIES games."""
     player.wait_for_lone_window("Title", 30)
-    print("played in Chromium: splash, table, a refusal, a game settled, About, Quit?, "
-          "a fresh table, Yes and the ended page, started afresh")
+    player.wait_for_lone_window("zarvo1", 10)
+    bankroll = START_BANKROLL
+    for game in range(1, LOSS_TRIES + 1):
+        player.settled()
+        bankroll_before = player.cut(table.box("moneyvarlbl"))
+        player.click(table.centre("bet"))
+        player.key("a", 2)
+        page.type_text(str(bankroll))
+        player.click(table.centre("passbut"))
+        for roll in range(1, 61):
+            player.key("Enter")
+            player.settled()
+            if player.cut(table.box("moneyvarlbl")) == bankroll_before:
+                continue
+            # Settled: lost, the program ends a moment after the page shows it; or won.
+            deadline = time.monotonic() + ENDING_SECONDS
+            while not ended(page) and time.monotonic() < deadline:
+                time.sleep(0.1)
+            if ended(page):
+                check_ended(page, player, events, f"a loss of the whole bankroll of {bankroll} "
+                            f"(game {game}, roll {roll})")
+                print(f"game {game} lost the whole bankroll of {bankroll} at roll {roll}: "
+                      "the game ended")
+                # The Enter that ended it did not press the button; a new one does.
+                player.key("Enter")
+                page.browser.wait_for_event("Page.loadEventFired", page.session)
+                player.wait_for_lone_window("Title", 30)
+                return
+            bankroll *= 2
+            print(f"game {game} was won at roll {roll}: the bankroll at {bankroll}")
+            break
+        else:
+            fail(f"game {game}: no game settled in 60 rolls")
+    fail(f"{LOSS_TRIES} games in a row were won, none lost the bankroll")
 
 
 def is_fault(event):
@@ -480,8 +544,7 @@ def main():
     with tempfile.TemporaryDirectory() as profile, Chromium(profile) as browser:
         page = browser.open_page(*VIEWPORT, 1)
         try:
-            play(page, site_url, faces,
-                 lambda: [event for event in browser.events if event.get("sessionId") == page.session])
+            play(page, site_url, faces, functools.partial(page_events, page))
             check_sharp_at_scale_two(browser.open_page(*VIEWPORT, 2), site_url, faces)
         except Fault as fault:
             if page.browser is not None:
