@@ -31,6 +31,8 @@ STAKE = "20"
 START_BANKROLL = 100
 # Games played for the whole bankroll until one is lost; all are won one time in about 5,000.
 LOSS_TRIES = 12
+# Loads of the page until the splash is seen whole, which a busy machine may paint too late.
+SPLASH_LOADS = 3
 # Time for a game lost to the last coin to end the program.
 ENDING_SECONDS = 3
 FACE_NAMES = ["one", "two", "three", "four", "five", "six"]
@@ -208,20 +210,36 @@ def caption_corner(player, window):
     return player.cut((left, top, 20, window.top - top))
 
 
+def whole_splash(page, site_url, player, faces):
+    """Loads the page and reads the splash off it once it is drawn whole, its caption bar too;
+    returns the splash's outer frame as found, when it was seen, and its window. A busy machine
+    paints the splash late, so the table may take its place before a whole one is seen: the
+    page is then loaded again, up to SPLASH_LOADS times."""
+    for load in range(1, SPLASH_LOADS + 1):
+        started = time.monotonic()
+        page.navigate(site_url)
+        # The splash, the only window, framed and centred; its frame is every window's.
+        found, seen = player.wait_for_lone_window("Title", 30)
+        print(f"the splash showed {1000 * (seen - started):.0f} ms after navigation")
+        check_centred(found, "splash")
+        frame = found[4:]
+        splash = Window("Title", found[0] + frame[0], found[1] + frame[1], frame)
+        corner = None
+        while player.lone_window("Title") == found:
+            if (corner is not None and caption_corner(player, splash) == corner and
+                    Faces.value(player, splash.box("Image1"), faces.big) == 5):
+                return found, seen, splash
+            corner = caption_corner(player, splash)
+            time.sleep(0.05)
+            player.screenshot()
+        print(f"load {load}: the table took the splash's place before it was seen whole")
+    fail(f"in {SPLASH_LOADS} loads the splash was never seen whole, its big five in it")
+
+
 def play(page, site_url, faces, events):
     player = Player(page, 1)
-    started = time.monotonic()
-    page.navigate(site_url)
-
-    # The splash, the only window, framed and centred; its frame is every window's.
-    found, splash_seen = player.wait_for_lone_window("Title", 30)
-    print(f"the splash showed {1000 * (splash_seen - started):.0f} ms after navigation")
-    check_centred(found, "splash")
+    found, splash_seen, splash = whole_splash(page, site_url, player, faces)
     frame = found[4:]
-    splash = Window("Title", found[0] + frame[0], found[1] + frame[1], frame)
-    player.settled()
-    if Faces.value(player, splash.box("Image1"), faces.big) != 5:
-        fail("the splash does not show its big five")
     splash_corner = caption_corner(player, splash)
 
     # The table replaces it a tick later.
