@@ -31,6 +31,10 @@ FRAME = layout_table.caption_frame()
 OFFERS = ("Super_L+Shift_L+m", "Super_L+Shift_L+f")
 # Weston's window switcher, which also brings a minimized window back.
 SWITCHER = "Super_L+Tab"
+# Long enough for the compositor's answer, a frame drawn at the new size and its undoing.
+SETTLE_SECONDS = 0.8
+# A window that has kept still this long stands where it will stay.
+STEADY_SECONDS = 0.3
 # The cursor Weston draws, from a little above and left of the point it stands at.
 CURSOR_SIZE = 40
 # Every place the pointer has stood at on Weston's screen, the last one last. The cursor drawn
@@ -54,10 +58,6 @@ def park_pointer():
 def cursors():
     """Where a cursor is or was drawn."""
     return [x_windows.Rect(x - 4, y - 4, CURSOR_SIZE, CURSOR_SIZE) for x, y in pointer_places]
-# Long enough for the compositor's answer, a frame drawn at the new size and its undoing.
-SETTLE_SECONDS = 0.8
-# A window that has kept still this long stands where it will stay.
-STEADY_SECONDS = 0.3
 
 
 def screen_pixels():
@@ -233,7 +233,6 @@ def fresh_table(program, desktop, area):
     returns it and where it stands."""
     click(caption_button("zarvo1", area, "close"))
     application = atspi.find_application(program.pid)
-
     table = atspi.wait_for("a fresh table after the close box",
                            lambda: atspi.fresh_table(application))
     check_running(program, "the close box", "zarvo1")

@@ -104,7 +104,6 @@ def fresh_table(program, area):
     """The table's close box: the table goes, and a fresh one shows with the whole bankroll."""
     x_windows.click(close_box(area))
     application = atspi.find_application(program.pid)
-
     table = atspi.wait_for("a fresh table after the close box",
                            lambda: atspi.fresh_table(application))
     check_running(program, "the close box", "zarvo1")
