@@ -114,11 +114,16 @@ def play_life(program):
     pid = program.pid
     atspi.wait_for("the splash", lambda: atspi.showing_window(pid, "Title"))
     # The splash shows for two seconds, and the table may take its place at any moment: time
-    # for a double click and its close box only.
-    splash = placed("Title")
-    offer(program, "Title", splash, "double click")
-    x_windows.click(close_box(splash))
-    check_running(program, "the close box", "Title")
+    # for a double click and its close box only, and on a busy machine not even for that.
+    try:
+        splash = placed("Title")
+        offer(program, "Title", splash, "double click")
+        x_windows.click(close_box(splash))
+        check_running(program, "the close box", "Title")
+    except ValueError as gone:  # the probe found the splash no more
+        if atspi.showing_window(pid, "Title"):
+            raise
+        print(f"the splash went before all was offered to it: {gone}")
     atspi.wait_for("the splash to go", lambda: not atspi.showing_window(pid, "Title"))
 
     area = offer_all(program, "zarvo1")

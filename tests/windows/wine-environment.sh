@@ -8,7 +8,10 @@ export WINEPREFIX=$1/wine-$2
 # Wine keeps menus, icons and settings in the home folder, and the font cache it uses goes
 # there too.
 export HOME=$1/home
-unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME
+# Mesa, which draws what Wine draws with OpenGL, takes the home folder from the password
+# database, not HOME, unless XDG_CACHE_HOME names another.
+export XDG_CACHE_HOME=$HOME/.cache
 mkdir -p "$HOME"
 export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko: the prefix is made offline and the game needs neither. No menu builder:

@@ -48,6 +48,9 @@ export DISPLAY=:$display
 # dconf) keep their sockets and caches there, not in the user's home folder.
 export XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Mesa, which a client drawing with OpenGL on this server loads, keeps its shader cache in the
+# home folder from the password database, not in HOME, unless XDG_CACHE_HOME names another.
+export XDG_CACHE_HOME=$scratch/cache
 
 # In the background, so a TERM from the test driver is handled at once and ends the server too.
 "$@" &
