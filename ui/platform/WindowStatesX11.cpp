@@ -22,6 +22,15 @@ xcb_connection_t* x11Connection() {
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
+xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
+        nullptr);
+    const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    free(reply);
+    return found;
+}
+
 // The states a window has a way to: minimized with a minimize button, and nothing that changes
 // its size where its size is fixed.
 Qt::WindowStates allowedStates(const QWidget* window) {
@@ -38,14 +47,10 @@ Qt::WindowStates allowedStates(const QWidget* window) {
 // The toolkit lets a window of fixed size keep the resize function and resize handles in its
 // Motif hints, and a window manager (icewm) then offers to size it.
 void dropResizeFromMotifHints(xcb_connection_t* connection, const QWidget* window) {
-    constexpr char name[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t* atomReply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-    if (atomReply == nullptr) {
+    const xcb_atom_t hintsAtom = atom(connection, "_MOTIF_WM_HINTS");
+    if (hintsAtom == XCB_ATOM_NONE) {
         return;
     }
-    const xcb_atom_t hintsAtom = atomReply->atom;
-    free(atomReply);
     const auto id = static_cast<xcb_window_t>(window->winId());
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, id, hintsAtom, hintsAtom, 0, 5), nullptr);
@@ -72,15 +77,6 @@ void dropResizeFromMotifHints(xcb_connection_t* connection, const QWidget* windo
         xcb_flush(connection);
     }
     free(reply);
-}
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-        nullptr);
-    const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    free(reply);
-    return found;
 }
 
 // Asks the window manager, as EWMH has it, to take the window out of the maximized and
