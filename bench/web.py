@@ -2,8 +2,10 @@
 """Figures for the browser build, from the folder setup/web/build.sh gathers (build/web by
 default): the download, each file raw and gzipped; in headless Chromium, navigation to the
 splash's first frame on the page; and a Roll Dice press to the frame with the dice repainted,
-each a median of REPETITIONS page loads. The frames are Chromium's own screencast frames,
-stamped by the browser. Targets are reported, never enforced.
+beside the same press on the yardstick page (bench/web-yardstick), which redraws within the
+press's own event; each a median of REPETITIONS page loads of each, taking turns. The frames
+are Chromium's own screencast frames, stamped by the browser. Targets are reported, never
+enforced.
     python3 bench/web.py [REPETITIONS] [SITE_DIR]      (5 and build/web by default)"""
 
 import gzip
@@ -55,7 +57,16 @@ class Frames:
                                                  timeout)
         params = event["params"]
         self.page.send("Page.screencastFrameAck", {"sessionId": params["sessionId"]})
-        return params["metadata"]["timestamp"], read_png(base64.b64decode(params["data"]))
+        self.shown = read_png(base64.b64decode(params["data"]))
+        return params["metadata"]["timestamp"], self.shown
+
+    def latest(self):
+        """What the page shows now: the last of the frames drawn so far."""
+        while True:
+            try:
+                self.next(timeout=0.1)
+            except TimeoutError:
+                return self.shown
 
 
 def splash_shows(picture, five):
@@ -96,22 +107,45 @@ def one_load(browser, url, five):
     page.type_text(play.STAKE)
     page.click(*table.centre("passbut"))
     time.sleep(0.5)
+    dice = (table.box("roll1"), table.box("roll2"))
+
+    def dice_shown(picture):
+        player.shot = picture
+        return [player.cut(box) for box in dice]
+
+    repaint_ms = press_to_frame(page, frames, table.centre("roolincom"), dice_shown)
+    return splash_ms, repaint_ms
+
+
+def press_to_frame(page, frames, point, seen):
+    """Milliseconds from a click's release at `point`, stamped by the page, to the first frame
+    in which `seen` finds something else than in what the page showed before."""
     page.evaluate("window.pressedAt = null; addEventListener('pointerup', "
                   "(event) => { window.pressedAt = performance.timeOrigin + event.timeStamp; }, "
                   "{capture: true, once: true}); true")
-    player.shot = frames.next()[1]
-    dice_before = player.cut(table.box("roll1")), player.cut(table.box("roll2"))
-    page.click(*table.centre("roolincom"))
+    before = seen(frames.latest())
+    page.click(*point)
     while True:
         stamp, picture = frames.next()
-        player.shot = picture
-        if (player.cut(table.box("roll1")), player.cut(table.box("roll2"))) != dice_before:
+        if seen(picture) != before:
             break
     pressed = page.evaluate("window.pressedAt") / 1000
     page.send("Page.stopScreencast")
     page.browser.send("Target.closeTarget", {"targetId": page.send("Target.getTargetInfo")
                                             ["targetInfo"]["targetId"]})
-    return splash_ms, 1000 * (stamp - pressed)
+    return 1000 * (stamp - pressed)
+
+
+def yardstick_load(browser, url):
+    """Milliseconds from a press on the yardstick page to the frame that shows its redraw."""
+    page = browser.open_page(*play.VIEWPORT, 1)
+    frames = Frames(page)
+    page.send("Page.navigate", {"url": url})
+    middle = (play.VIEWPORT[0] // 2, play.VIEWPORT[1] // 2)
+    # The page draws once; it is given time to settle as the game's table is.
+    frames.next()
+    time.sleep(0.5)
+    return press_to_frame(page, frames, middle, lambda picture: picture.pixel(*middle))
 
 
 def main():
@@ -125,19 +159,26 @@ def main():
 
     five = read_bmp(os.path.join(root, "assets", "faces", "bigfive.bmp"))
     url = play.serve(site)
-    splash, repaint = [], []
+    yardstick_url = play.serve(os.path.join(root, "bench", "web-yardstick"))
+    splash, repaint, yardstick = [], [], []
     with tempfile.TemporaryDirectory() as profile, Chromium(profile) as browser:
         for _ in range(repetitions):
             splash_ms, repaint_ms = one_load(browser, url, five)
             splash.append(splash_ms)
             repaint.append(repaint_ms)
+            yardstick.append(yardstick_load(browser, yardstick_url))
+    frame_ms = 1000 / 60
+    verdict = "meets" if statistics.median(repaint) <= frame_ms else "miss"
     print(f"\nIn headless Chromium (software WebGL), median of {repetitions} page loads:\n")
     print("| Figure | Median | Slowest | Target |\n|---|---|---|---|")
     print(f"| navigation → splash's first frame | {statistics.median(splash):.0f} ms | "
           f"{max(splash):.0f} ms | 1500 ms |")
     print(f"| Roll Dice press → dice repainted | {statistics.median(repaint):.1f} ms | "
-          f"{max(repaint):.1f} ms | 16.7 ms (one 60 Hz frame) |")
-
+          f"{max(repaint):.1f} ms | {frame_ms:.1f} ms (one 60 Hz frame): {verdict} |")
+    print(f"| yardstick: press → its redraw in the press's own event | "
+          f"{statistics.median(yardstick):.1f} ms | {max(yardstick):.1f} ms | – |")
+    print(f"| the game after the yardstick | "
+          f"{statistics.median(repaint) - statistics.median(yardstick):+.1f} ms | – | – |")
 
 if __name__ == "__main__":
     main()
