@@ -1,6 +1,7 @@
 // Prints how Windows itself sees a shown top-level window of the given title, in physical
-// pixels: its window rectangle, the frame bounds the compositor gives, and its monitor's
-// rectangle and work area, one line each, and the DPI the window is drawn at. It waits up to
+// pixels: its window rectangle, the bounds of the frame the compositor draws (where there is
+// one to ask), and its monitor's rectangle and work area, one line each, and the DPI the window
+// is drawn at. It waits up to
 // SECONDS for the window, so that it catches one that shows only briefly.
 //   zarvo_window_rects SECONDS TITLE   exits 1 where no such window shows, 2 where two do
 #include <cstdio>
