@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 
@@ -29,19 +28,25 @@ void ProgramWindow::loadEvent() {
 }
 
 void ProgramWindow::centre() {
-    const QRect screenArea = screen()->geometry();
-    // The window has not shown yet, so the window manager is asked what frame it will add.
-    const QMargins frame = expectedFrame(this);
-    const QSize outer = size().grownBy(frame);
-    const double left = pixelsToTwips(screenArea.width()) / 2 - pixelsToTwips(outer.width()) / 2;
-    const double top = pixelsToTwips(screenArea.height()) / 2 - pixelsToTwips(outer.height()) / 2;
+    // The window has not shown yet, so the window system is asked what frame it will add. It is
+    // measured and placed in the pixels the window system places windows by, so that it stands
+    // centred to one of those however many make a logical pixel.
+    const FramePlacement placement = framePlacement(this);
+    const QRect& screenArea = placement.screen;
+    const double ratio = placement.pixelRatio;
+    const QSize outer = placement.outer.size();
+    const double left =
+        pixelsToTwips(screenArea.width(), ratio) / 2 - pixelsToTwips(outer.width(), ratio) / 2;
+    const double top =
+        pixelsToTwips(screenArea.height(), ratio) / 2 - pixelsToTwips(outer.height(), ratio) / 2;
     // A window larger than the screen keeps its caption bar on it, or the pointer could never
     // move it.
-    const QPoint frameCorner = screenArea.topLeft() + QPoint(std::max(twipsToPixels(left), 0),
-                                                             std::max(twipsToPixels(top), 0));
+    const QPoint frameCorner =
+        screenArea.topLeft() +
+        QPoint(std::max(twipsToPixels(left, ratio), 0), std::max(twipsToPixels(top, ratio), 0));
     // Placed by its client area, which means the same to every window manager; a window system
     // that places windows itself (Wayland) ignores this.
-    setGeometry(QRect(frameCorner + QPoint(frame.left(), frame.top()), size()));
+    placeClientArea(this, frameCorner - placement.outer.topLeft());
 }
 
 void ProgramWindow::prepareFirstShow() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QRect>
 #include <Qt>
 
 class QWidget;
@@ -9,7 +10,22 @@ class QWidget;
 // Where there is no window manager to ask (a bare X server, Wayland, the offscreen platform),
 // the frame is the one the toolkit knows of, and the rest does nothing.
 
-// The frame the window manager will put around `window`, which is not showing yet: its own
+// Where `window`, which is not showing yet, stands among the pixels the window system places
+// windows by: its screen, its outer frame as it will be once framed, with the client area's
+// top-left corner at the origin, and how many of those pixels make one logical pixel.
+struct FramePlacement {
+    QRect screen;
+    QRect outer;
+    double pixelRatio;
+};
+FramePlacement framePlacement(QWidget* window);
+
+// Moves `window`, which is not showing yet, so that its client area's top-left corner stands at
+// `corner`, in the pixels of framePlacement().
+void placeClientArea(QWidget* window, QPoint corner);
+
+// Where the toolkit places the windows by its logical pixels (on X, Wayland and in the browser):
+// the frame the window manager will put around `window`, which is not showing yet: its own
 // answer where it gives one, else the frame of an earlier window of the same kind.
 QMargins expectedFrame(QWidget* window);
 
