@@ -2,7 +2,8 @@
 # Sets up a Debian 12 machine for Zarvo, builds it, and then plays or tests it.
 #   bash setup.sh play   install what is missing, build, open the game
 #   bash setup.sh test   install what is missing, build, run every test
-#   bash setup.sh windows   install what is missing, build zarvo.exe, its installer and a zip
+#   bash setup.sh windows   install what is missing, build zarvo.exe, its installer and a zip,
+#                           for 64-bit and for 32-bit Windows
 #   bash setup.sh web [serve]   install what is missing, build the browser game into build/web/;
 #                               with serve, also serve it on 127.0.0.1 and print the address
 set -euo pipefail
@@ -28,13 +29,21 @@ install_missing_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return
     echo "Installing: ${missing[*]}"
-    local sudo=()
+    local sudo=() architecture
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    # A package named with its architecture (wine32:i386) needs that architecture in dpkg first.
+    for architecture in $(printf '%s\n' "${missing[@]}" | sed -n 's/^.*://p' | sort -u); do
+        dpkg --print-foreign-architectures | grep -qx "$architecture" ||
+            "${sudo[@]}" dpkg --add-architecture "$architecture"
+    done
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 jobs=$(nproc)
+# Whether setup.sh test checks the 32-bit Windows build under Wine too, beside the 64-bit one
+# (yes or no); the README says what it costs.
+test_windows_32_bit=no
 
 package_lists=(setup/debian-packages.txt)
 case $mode in
@@ -45,7 +54,8 @@ esac
 install_missing_packages "${package_lists[@]}"
 
 if [ "$mode" = windows ]; then
-    exec bash setup/windows/build.sh "$jobs"
+    bash setup/windows/build.sh "$jobs"
+    exec bash setup/windows/build.sh "$jobs" i686
 fi
 if [ "$mode" = web ]; then
     exec bash setup/web/build.sh "$jobs" ${2:+"$2"}
@@ -98,6 +108,10 @@ echo "fuzzing found nothing"
 
 echo "== Windows build under Wine: the core suite, the program on an X desktop, the installer"
 bash setup/windows/build.sh "$jobs" test
+if [ "$test_windows_32_bit" = yes ]; then
+    echo "== 32-bit Windows build under Wine: the same checks"
+    bash setup/windows/build.sh "$jobs" test i686
+fi
 
 echo "== Browser build: the core suite under node, the page played in headless Chromium"
 bash setup/web/build.sh "$jobs" test

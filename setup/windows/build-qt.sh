@@ -11,6 +11,8 @@ jobs=${1:?usage: build-qt.sh JOBS [x86_64|i686]}
 target=${2:-x86_64}
 toolchain=$PWD/cmake/mingw-w64-$target.cmake
 [ -f "$toolchain" ] || { echo "no toolchain file for $target" >&2; exit 1; }
+# What the toolchain file takes in from the part both widths share.
+toolchain_files=("$toolchain" cmake/mingw-w64.cmake)
 work=$PWD/build/windows-qt
 [ "$target" = x86_64 ] || work+=-$target
 
@@ -44,7 +46,7 @@ qt_options=(
 )
 
 qt_version=$(debian_qt_version)
-key=$(printf '%s\n' "$qt_version" "${qt_options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)
+key=$(printf '%s\n' "$qt_version" "${qt_options[@]}" | cat - "${toolchain_files[@]}" | sha256sum | cut -c1-12)
 prefix=${XDG_CACHE_HOME:-$HOME/.cache}/zarvo/qt-windows-${qt_version%%+*}-$key
 
 # The notices of Qt and of what it bundles, which the packages ship: every qt_attribution.json

@@ -2,18 +2,19 @@
 # Installs the Windows installer silently under Wine, starts the installed game, uninstalls it
 # silently and checks that neither files nor registry keys are left behind. The windows' titles
 # come from the layout table that ZARVO_LAYOUT_TABLE names.
-#   install-under-wine.sh INSTALLER VENDOR
+#   install-under-wine.sh INSTALLER VENDOR PROGRAM_FILES   (the Program Files of its width)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/layout-table.sh"
 
 installer=$1
 vendor=$2
+program_files=$3
 scratch=$(mktemp -d)
 trap 'stop_wine; rm -rf "$scratch"' EXIT
 
 drive=$WINEPREFIX/drive_c
-program_dir=$drive/Program\ Files/Zarvo
+program_dir=$drive/$program_files/Zarvo
 start_menu=$drive/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Zarvo
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zarvo'
 splash_title=$(layout_title Title)
@@ -32,14 +33,14 @@ files_of_prefix >"$scratch/before"
 
 "$wine" "$installer" /S
 "$wineserver" -w
-[ -f "$program_dir/zarvo.exe" ] || fail "no zarvo.exe in Program Files after the silent install"
+[ -f "$program_dir/zarvo.exe" ] || fail "no zarvo.exe in $program_files after the silent install"
 [ -f "$program_dir/Uninstall.exe" ] || fail "no uninstaller after the silent install"
 [ -f "$start_menu/Zarvo.lnk" ] || fail "no Start-menu entry Zarvo"
 version=$(registry_value DisplayVersion)
 [ "$version" = 1.0.0 ] || fail "Apps & features shows version '$version', not 1.0.0"
-[ "$(registry_value DisplayIcon)" = 'C:\Program Files\Zarvo\zarvo.exe' ] ||
+[ "$(registry_value DisplayIcon)" = "C:\\$program_files\\Zarvo\\zarvo.exe" ] ||
     fail "Apps & features shows no icon from zarvo.exe"
-echo "installed: $(du -sh "$program_dir" | cut -f1) in Program Files, version $version"
+echo "installed: $(du -sh "$program_dir" | cut -f1) in $program_files, version $version"
 
 "$wine" "$program_dir/zarvo.exe" &
 game=$!

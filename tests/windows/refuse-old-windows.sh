@@ -2,7 +2,7 @@
 # The installer run silently on a Windows older than 10 (Wine told to be 8.1) ends with status 2
 # and leaves no folder and no uninstall entry behind. The Wine prefix is the test's own, in the
 # build tree.
-#   refuse-old-windows.sh INSTALLER BUILD_DIR
+#   refuse-old-windows.sh INSTALLER BUILD_DIR PROGRAM_FILES   (the Program Files of its width)
 set -euo pipefail
 installer=$1
 source "$(dirname "${BASH_SOURCE[0]}")/wine-environment.sh" "$2" old-windows
@@ -18,9 +18,9 @@ if [ "$status" -ne 2 ]; then
     echo "FAIL: the silent install on Windows 8.1 ended with status $status, not 2" >&2
     failed=1
 fi
-program_files=$WINEPREFIX/drive_c/Program\ Files
-if [ -e "$program_files/Zarvo" ]; then
-    echo "FAIL: the refused install left the folder Program Files\\Zarvo" >&2
+program_files=$3
+if [ -e "$WINEPREFIX/drive_c/$program_files/Zarvo" ]; then
+    echo "FAIL: the refused install left the folder $program_files\\Zarvo" >&2
     failed=1
 fi
 if "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zarvo' >/dev/null 2>&1; then

@@ -17,7 +17,10 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko: the prefix is made offline and the game needs neither. No menu builder:
 # it would write the installer's Start-menu entries and icons into the home folder.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# The loader of the program's width, which tests/windows/CMakeLists.txt chose; one server, the
+# 64-bit one, serves both widths in a prefix.
 # shellcheck disable=SC2034 # used by the scripts that source this one
-wine=/usr/lib/wine/wine64
+wine=$(sed -n 's/^ZARVO_WINE:FILEPATH=//p' "$1/CMakeCache.txt")
+: "${wine:?no Wine loader in $1/CMakeCache.txt}"
 # shellcheck disable=SC2034
 wineserver=/usr/lib/wine/wineserver64
