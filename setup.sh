@@ -2,8 +2,9 @@
 # Sets up a Debian 12 machine for Zarvo, builds it, and then plays or tests it.
 #   bash setup.sh play   install what is missing, build, open the game
 #   bash setup.sh test   install what is missing, build, run every test
-#   bash setup.sh windows   install what is missing, build zarvo.exe, its installer and a zip,
-#                           for 64-bit and for 32-bit Windows
+#   bash setup.sh windows [test]   install what is missing, build zarvo.exe, its installer and a
+#                                  zip, for 64-bit and for 32-bit Windows; with test, also run
+#                                  both builds' tests under Wine
 #   bash setup.sh web [serve]   install what is missing, build the browser game into build/web/;
 #                               with serve, also serve it on 127.0.0.1 and print the address
 set -euo pipefail
@@ -11,12 +12,13 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 
 mode=${1:-}
 case "$mode" in
-play | test | windows) ;;
+play | test) ;;
+windows) [ "${2:-test}" = test ] || mode=usage ;;
 web) [ "${2:-serve}" = serve ] || mode=usage ;;
 *) mode=usage ;;
 esac
 if [ "$mode" = usage ]; then
-    echo "usage: bash setup.sh play|test|windows|web [serve]" >&2
+    echo "usage: bash setup.sh play|test|windows [test]|web [serve]" >&2
     exit 2
 fi
 
@@ -47,15 +49,21 @@ test_windows_32_bit=no
 
 package_lists=(setup/debian-packages.txt)
 case $mode in
-test) package_lists+=(setup/debian-packages-windows.txt setup/debian-packages-web.txt) ;;
-windows) package_lists+=(setup/debian-packages-windows.txt) ;;
+test)
+    package_lists+=(setup/debian-packages-windows.txt setup/debian-packages-web.txt)
+    [ "$test_windows_32_bit" = no ] || package_lists+=(setup/debian-packages-windows-32.txt)
+    ;;
+windows)
+    package_lists+=(setup/debian-packages-windows.txt)
+    [ -z "${2:-}" ] || package_lists+=(setup/debian-packages-windows-32.txt)
+    ;;
 web) package_lists+=(setup/debian-packages-web.txt) ;;
 esac
 install_missing_packages "${package_lists[@]}"
 
 if [ "$mode" = windows ]; then
-    bash setup/windows/build.sh "$jobs"
-    exec bash setup/windows/build.sh "$jobs" i686
+    bash setup/windows/build.sh "$jobs" ${2:+"$2"}
+    exec bash setup/windows/build.sh "$jobs" ${2:+"$2"} i686
 fi
 if [ "$mode" = web ]; then
     exec bash setup/web/build.sh "$jobs" ${2:+"$2"}
