@@ -1,17 +1,22 @@
+#include "ui/platform/WindowFont.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
 
 // The yardstick for the game's start-up and memory: a window of the table's client size with one
 // label, so that, like the game, it starts fontconfig, loads a font and asks the session bus for
-// the accessibility bridge before it maps.
+// the accessibility bridge. The label is the table's "Money $", in the game's font and at the
+// place and size the game gives it: like the game's controls it is never sized to its text, so
+// neither program lays out or loads a font before its map that the other does not.
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QApplication::setFont(windowFont(defaultWindowPointSize));
     QWidget window;
     window.setWindowTitle(QStringLiteral("One label"));
     window.setFixedSize(307, 276);
     QLabel label(QStringLiteral("Money $"), &window);
-    label.move(152, 16);
+    label.setGeometry(152, 16, 41, 17);
     window.show();
     return QApplication::exec();
 }

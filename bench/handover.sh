@@ -25,6 +25,6 @@ median() {
 }
 spread() { values "$1" | sed -n '1p;$p' | paste -sd- -; }
 mapped=$(median handover_ms)
-verdict=$(awk -v m="$mapped" 'BEGIN { print (m <= 16.7) ? "pass" : "miss" }')
+verdict=$(awk -v m="$mapped" 'BEGIN { print (m <= 16.7) ? "meets" : "miss" }')
 printf '%-10s %-28s %-28s %s\n' "$manager" "$mapped ms [$(spread handover_ms)]" \
     "$(median handover_drawn_ms) ms [$(spread handover_drawn_ms)]" "$verdict"
