@@ -23,6 +23,4 @@ protected:
 private:
     QSize m_boxSize;
     Picture m_picture;
-    // The die face as last drawn, for the device pixel ratio it was drawn at.
-    QImage m_enlargedFace;
 };
