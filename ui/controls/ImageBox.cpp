@@ -1,7 +1,5 @@
 #include "ui/controls/ImageBox.h"
 
-#include "ui/controls/FaceEnlargement.h"
-
 #include <QPainter>
 #include <cmath>
 #include <map>
@@ -9,14 +7,14 @@
 
 namespace {
 
-// A die face for a screen of this scale, enlarged once for the run: the faces are loaded once
-// (Pictures.cpp), so each keeps its key and every box and roll that shows it at this scale
-// draws the same enlargement.
-const QImage& faceAtScale(const QImage& face, qreal scale) {
+// A picture for a screen of this fractional scale, made once for the run: the pictures are
+// loaded once (Pictures.cpp), so each keeps its key and every box and roll that shows it at this
+// scale draws the same enlargement.
+const QImage& atScale(const Picture& picture, qreal scale) {
     static std::map<std::pair<qint64, qreal>, QImage> enlargements;
-    auto [place, added] = enlargements.try_emplace({face.cacheKey(), scale});
+    auto [place, added] = enlargements.try_emplace({picture.image.cacheKey(), scale});
     if (added) {
-        place->second = enlargedFace(face, scale);
+        place->second = picture.enlarged(picture.image, scale);
     }
     return place->second;
 }
@@ -44,11 +42,11 @@ void ImageBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const qreal scale = devicePixelRatioF();
-    // At a whole scale every pixel of the file is a square of whole device pixels, as the face
-    // enlarged pip by pip would have it.
-    if (!m_picture.isDieFace || scale == std::floor(scale)) {
+    // At a whole scale every pixel of the file is a square of whole device pixels, as the
+    // picture's own enlargement would have it.
+    if (m_picture.enlarged == nullptr || scale == std::floor(scale)) {
         painter.drawImage(0, 0, m_picture.image);
         return;
     }
-    painter.drawImage(0, 0, faceAtScale(m_picture.image, scale));
+    painter.drawImage(0, 0, atScale(m_picture, scale));
 }

@@ -1,5 +1,8 @@
 #include "ui/controls/Pictures.h"
 
+#include "ui/controls/BannerEnlargement.h"
+#include "ui/controls/FaceEnlargement.h"
+
 #include <QImage>
 #include <QImageReader>
 #include <QStringList>
@@ -52,13 +55,15 @@ Picture dieFacePicture(DieFace face) {
             loadImage(QStringLiteral(":/faces/%1.bmp")
                           .arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size()))));
     }
-    return {image, valueInWords(dieFaceValue(face)), true};
+    return {image, valueInWords(dieFaceValue(face)), enlargedFace};
 }
 
 Picture titleBannerPicture() {
-    // Its file is 24-bit, but it has three colours: held at a byte a pixel, exactly.
-    return {loadImage(QStringLiteral(":/title.bmp")).convertToFormat(QImage::Format_Indexed8),
-            QStringLiteral("Zarvo")};
+    // Its file is 24-bit, but it has three colours: held at a byte a pixel, exactly; read once
+    // for the run, as the faces are.
+    static const QImage image =
+        loadImage(QStringLiteral(":/title.bmp")).convertToFormat(QImage::Format_Indexed8);
+    return {image, QStringLiteral("Zarvo"), enlargedBanner};
 }
 
 QIcon programIcon() {
