@@ -1,6 +1,7 @@
 // Starts a program on the X server named by DISPLAY and watches it from outside, printing
 // key=value lines:
-//   first_map_ms  process start (just before exec) to its first top-level window mapped
+//   first_map_ms  process start (just before exec) to its first top-level window mapped; with
+//                 --first, the first with that caption (Wine maps windows of its own before)
 //   first_drawn_ms  the same to that window's first frame drawn: the X server's first report of
 //                 a drawing into it (the DAMAGE extension)
 //   named_map_ms  process start to the first window mapped with the caption given by --name
@@ -17,7 +18,8 @@
 //   peak_kb       the program's peak resident set (VmHWM) before --reopen
 //   reopen_ms     with --reopen, the named window closed by its close box to the next window
 //                 with that caption mapped
-// Usage: window_probe [--from CAPTION] [--name CAPTION] [--step KEYS]... [--press KEYS]
+// Usage: window_probe [--first CAPTION] [--from CAPTION] [--name CAPTION] [--step KEYS]... [--press
+// KEYS]
 //                     [--rolls N] [--each KEYS]... [--reopen] -- PROGRAM [ARGUMENT]...
 // KEYS are key names joined by '+' (Return, Shift_L+Tab), typed into the named window.
 
@@ -53,6 +55,7 @@ constexpr auto drawnWithin = 400ms;
 constexpr auto stillFor = 40ms;
 
 struct Options {
+    std::string first;
     std::string from;
     std::string name;
     std::vector<std::string> steps;
@@ -81,7 +84,9 @@ Options parseOptions(int argc, char* argv[]) {
             fail("no value for " + option);
         }
         const std::string value = argv[++i];
-        if (option == "--from") {
+        if (option == "--first") {
+            options.first = value;
+        } else if (option == "--from") {
             options.from = value;
         } else if (option == "--name") {
             options.name = value;
@@ -232,7 +237,8 @@ int main(int argc, char* argv[]) {
     }
 
     const Clock::time_point deadline = started + mapTimeout;
-    auto mapped = x.nextMapped(deadline);
+    auto mapped =
+        options.first.empty() ? x.nextMapped(deadline) : x.nextMapped(options.first, deadline);
     if (!mapped) {
         fail("no window was mapped");
     }

@@ -4,11 +4,13 @@
 #   measure.sh BUILD_DIR REPETITIONS
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/layout-table.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/figures.sh"
 build_dir=$1
 repetitions=$2
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+figures=$scratch/figures
 export QT_QPA_PLATFORM=xcb
 
 probe=$build_dir/window_probe
@@ -28,21 +30,15 @@ rolls_probe=(--name "$table_title" --step BackSpace --step 1 --step Tab --step s
 # One launch of each per repetition, taking turns, so all see the same machine.
 for run in $(seq "$repetitions"); do
     echo "repetition $run of $repetitions" >&2
-    "$probe" -- "$build_dir/label_window" 2>/dev/null | sed 's/^/label_/' >>"$scratch/figures"
-    "$probe" -- "$build_dir/minimal_window" 2>/dev/null | sed 's/^/minimal_/' >>"$scratch/figures"
+    "$probe" -- "$build_dir/label_window" 2>/dev/null | sed 's/^/label_/' >>"$figures"
+    "$probe" -- "$build_dir/minimal_window" 2>/dev/null | sed 's/^/minimal_/' >>"$figures"
     "$probe" "${game_probe[@]}" -- "$build_dir/zarvo/ui/zarvo" 2>/dev/null |
-        sed 's/^/game_/' >>"$scratch/figures"
+        sed 's/^/game_/' >>"$figures"
 done
 echo "$rolls presses of Roll Dice" >&2
 "$probe" "${rolls_probe[@]}" -- "$build_dir/zarvo/ui/zarvo" 2>/dev/null |
-    sed 's/^/rolls_/' >>"$scratch/figures"
+    sed 's/^/rolls_/' >>"$figures"
 
-values() { grep "^$1=" "$scratch/figures" | cut -d= -f2 | sort -g; }
-median_of() {
-    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-median() { values "$1" | median_of; }
-spread() { values "$1" | sed -n '1p;$p' | paste -sd- -; }
 # The value that this share of the values (0.99: 99 in 100) is no larger than.
 percentile() { values "$1" | awk -v p="$2" '{ v[NR] = $1 } END { i = int(NR * p + 0.999999); print v[i < 1 ? 1 : i] }'; }
 verdict() { awk -v ok="$1" 'BEGIN { print (ok ? "meets" : "miss") }'; }
@@ -51,7 +47,7 @@ ratio() { awk -v g="$1" -v m="$2" 'BEGIN { printf "%.3f", g / m }'; }
 at_most() { verdict "$(awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t) }')"; }
 # The differences of two figures of each run, the second less the first.
 differences() {
-    grep -E "^($1|$2)=" "$scratch/figures" | cut -d= -f2 | paste -d' ' - - |
+    grep -E "^($1|$2)=" "$figures" | cut -d= -f2 | paste -d' ' - - |
         awk '{ printf "%.3f\n", $2 - $1 }' | sort -g
 }
 
