@@ -1,20 +1,26 @@
 // Starts a program on the X server named by DISPLAY and watches it from outside, printing
 // key=value lines:
-//   first_map_ms  process start (just before exec) to its first top-level window mapped
+//   first_map_ms  process start (just before exec) to its first top-level window mapped; with
+//                 --first, the first with that caption (Wine maps windows of its own before)
+//   first_drawn_ms  the same to that window's first frame drawn: the X server's first report of
+//                 a drawing into it (the DAMAGE extension)
 //   named_map_ms  process start to the first window mapped with the caption given by --name
+//   named_drawn_ms  the same to that window's first frame drawn
 //   handover_ms   with --from, the window of that caption unmapped to the named one mapped;
 //                 below 0 if the named window came first
 //   handover_drawn_ms  the same to the first change of the named window's place on the
 //                 screen: its first frame seen
 //   handover_settled_ms  the same to that place showing what it shows 400 ms after the map,
 //                 the keyboard focus and any opening effect of the window manager included
-//   repaint_ms    the keys of --press to the first change of the named window's pixels
-//   grab_ms       the longest gap between two grabs of the window: the resolution of repaint_ms
+//   repaint_ms    the keys of --press to the first drawing into the named window; one line for
+//                 each of the --rolls presses, the keys of --each typed before every press but
+//                 the first, once the window is still
 //   peak_kb       the program's peak resident set (VmHWM) before --reopen
 //   reopen_ms     with --reopen, the named window closed by its close box to the next window
 //                 with that caption mapped
-// Usage: window_probe [--from CAPTION] [--name CAPTION] [--step KEYS]... [--press KEYS] [--reopen]
-//                     -- PROGRAM [ARGUMENT]...
+// Usage: window_probe [--first CAPTION] [--from CAPTION] [--name CAPTION] [--step KEYS]... [--press
+// KEYS]
+//                     [--rolls N] [--each KEYS]... [--reopen] -- PROGRAM [ARGUMENT]...
 // KEYS are key names joined by '+' (Return, Shift_L+Tab), typed into the named window.
 
 #include "XClient.h"
@@ -45,12 +51,17 @@ constexpr auto mapTimeout = 20s;
 constexpr auto repaintTimeout = 2s;
 // A window shown is settled by then; less than half the text cursor's blink, so it stays lit.
 constexpr auto drawnWithin = 400ms;
+// A window that has drawn nothing for this long has answered the keys typed into it.
+constexpr auto stillFor = 40ms;
 
 struct Options {
+    std::string first;
     std::string from;
     std::string name;
     std::vector<std::string> steps;
     std::string press;
+    int rolls = 1;
+    std::vector<std::string> each;
     bool reopen = false;
     std::vector<char*> program;
 };
@@ -73,7 +84,9 @@ Options parseOptions(int argc, char* argv[]) {
             fail("no value for " + option);
         }
         const std::string value = argv[++i];
-        if (option == "--from") {
+        if (option == "--first") {
+            options.first = value;
+        } else if (option == "--from") {
             options.from = value;
         } else if (option == "--name") {
             options.name = value;
@@ -81,6 +94,10 @@ Options parseOptions(int argc, char* argv[]) {
             options.steps.push_back(value);
         } else if (option == "--press") {
             options.press = value;
+        } else if (option == "--rolls") {
+            options.rolls = std::stoi(value);
+        } else if (option == "--each") {
+            options.each.push_back(value);
         } else {
             fail("unknown option " + option);
         }
@@ -90,9 +107,10 @@ Options parseOptions(int argc, char* argv[]) {
     }
     options.program.assign(argv + i + 1, argv + argc);
     options.program.push_back(nullptr);
-    if (options.name.empty() && (!options.from.empty() || !options.steps.empty() ||
-                                 !options.press.empty() || options.reopen)) {
-        fail("--from, --step, --press and --reopen need --name");
+    if (options.name.empty() &&
+        (!options.from.empty() || !options.steps.empty() || !options.press.empty() ||
+         !options.each.empty() || options.reopen)) {
+        fail("--from, --step, --press, --each and --reopen need --name");
     }
     return options;
 }
@@ -107,24 +125,37 @@ void typeKeys(XClient& x, const std::string& keys) {
     }
 }
 
-// Types the keys and grabs the window until it changes.
-void timeRepaint(XClient& x, XClient::WindowId window, const std::string& keys) {
-    const std::string before = x.grab(window);
-    typeKeys(x, keys);
-    const Clock::time_point pressed = Clock::now();
-    Clock::time_point lastGrab = pressed;
-    double longestGap = 0;
-    while (Clock::now() - pressed < repaintTimeout) {
-        const std::string now = x.grab(window);
-        const Clock::time_point grabbed = Clock::now();
-        longestGap = std::max(longestGap, msBetween(lastGrab, grabbed));
-        lastGrab = grabbed;
-        if (now != before) {
-            std::printf("repaint_ms=%.3f\ngrab_ms=%.3f\n", msBetween(pressed, grabbed), longestGap);
-            return;
+// Presses the keys once the window is still, and times them to its next drawing; then the
+// keys of `each` and the press again, `rolls` times in all.
+void timeRepaints(XClient& x, XClient::WindowId window, const Options& options) {
+    const QRect area = x.clientArea(window);
+    for (int roll = 0; roll < options.rolls; ++roll) {
+        if (roll > 0) {
+            for (const std::string& keys : options.each) {
+                typeKeys(x, keys);
+            }
         }
+        if (!x.waitUntilStill(area, stillFor, Clock::now() + repaintTimeout)) {
+            fail("the window kept drawing before " + options.press);
+        }
+        typeKeys(x, options.press);
+        const Clock::time_point pressed = Clock::now();
+        const auto drawn = x.nextDrawn(area, pressed + repaintTimeout);
+        if (!drawn) {
+            fail("the window drew nothing after " + options.press);
+        }
+        std::printf("repaint_ms=%.3f\n", msBetween(pressed, *drawn));
     }
-    fail("the window did not change after " + keys);
+}
+
+// The window's first frame after its map, as the time since the program started.
+void printDrawn(XClient& x, const char* figure, XClient::WindowId window, Clock::time_point started,
+                Clock::time_point deadline) {
+    const auto drawn = x.nextDrawn(x.clientArea(window), deadline);
+    if (!drawn) {
+        fail("nothing was drawn into the window mapped");
+    }
+    std::printf("%s=%.3f\n", figure, msBetween(started, *drawn));
 }
 
 void timeReopen(XClient& x, XClient::WindowId window, const std::string& caption) {
@@ -194,6 +225,9 @@ int main(int argc, char* argv[]) {
     if (!x.isConnected()) {
         fail("cannot open the display");
     }
+    if (!x.watchDrawing()) {
+        fail("the X server has no DAMAGE extension");
+    }
 
     const Clock::time_point started = Clock::now();
     const pid_t pid = fork();
@@ -203,11 +237,14 @@ int main(int argc, char* argv[]) {
     }
 
     const Clock::time_point deadline = started + mapTimeout;
-    auto mapped = x.nextMapped(deadline);
+    auto mapped =
+        options.first.empty() ? x.nextMapped(deadline) : x.nextMapped(options.first, deadline);
     if (!mapped) {
         fail("no window was mapped");
     }
     std::printf("first_map_ms=%.3f\n", msBetween(started, mapped->at));
+    printDrawn(x, "first_drawn_ms", mapped->window, started, deadline);
+    const XClient::WindowId first = mapped->window;
     std::optional<XClient::MappedWindow> from;
     if (!options.from.empty()) {
         from = x.caption(mapped->window) == options.from ? mapped
@@ -225,6 +262,9 @@ int main(int argc, char* argv[]) {
             fail("no window captioned " + options.name);
         }
         std::printf("named_map_ms=%.3f\n", msBetween(started, mapped->at));
+        if (!from && mapped->window != first) {
+            printDrawn(x, "named_drawn_ms", mapped->window, started, deadline);
+        }
         if (from) {
             printHandover(x, from->window, *mapped, deadline);
         }
@@ -240,7 +280,7 @@ int main(int argc, char* argv[]) {
     if (!options.press.empty()) {
         // Whatever the steps changed is drawn before the press is timed.
         std::this_thread::sleep_for(settle);
-        timeRepaint(x, mapped->window, options.press);
+        timeRepaints(x, mapped->window, options);
     }
     std::printf("peak_kb=%ld\n", peakResidentKb(pid));
     if (options.reopen) {

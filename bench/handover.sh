@@ -6,6 +6,7 @@
 #   handover.sh BUILD_DIR REPETITIONS MANAGER
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/layout-table.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/figures.sh"
 build_dir=$1
 repetitions=$2
 manager=$3
@@ -18,13 +19,7 @@ for _ in $(seq "$repetitions"); do
         -- "$build_dir/zarvo/ui/zarvo" 2>/dev/null >>"$figures"
 done
 
-values() { grep "^$1=" "$figures" | cut -d= -f2 | sort -g; }
-median() {
-    values "$1" |
-        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-spread() { values "$1" | sed -n '1p;$p' | paste -sd- -; }
 mapped=$(median handover_ms)
-verdict=$(awk -v m="$mapped" 'BEGIN { print (m <= 16.7) ? "pass" : "miss" }')
+verdict=$(awk -v m="$mapped" 'BEGIN { print (m <= 16.7) ? "meets" : "miss" }')
 printf '%-10s %-28s %-28s %s\n' "$manager" "$mapped ms [$(spread handover_ms)]" \
     "$(median handover_drawn_ms) ms [$(spread handover_drawn_ms)]" "$verdict"

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Figures for the game beside two Qt windows of the table's size, one with a single label and an
 # empty one, all built in one tree and watched from outside on an Xvfb of their own
-# (bench/measure.sh): start-up, splash to table, peak memory, a Roll Dice press to the dice
-# repainted, and the close box to a fresh table; then the splash handing over to the table with
+# (bench/measure.sh): start-up to the first frame drawn, the splash's first frame to the
+# table's, peak memory, Roll Dice presses to the dice repainted, and the close box to a fresh
+# table; then the splash handing over to the table with
 # no window manager and under openbox, icewm and mutter (bench/handover.sh), and pastes of
 # growing size into the bet box (bench/PasteBench.cpp, on the offscreen platform). Prints
-# medians; targets are reported, never enforced.
+# medians; goals are reported (meets or miss), never enforced.
 #   bash bench/run.sh [REPETITIONS]      (10 by default; the build goes to build-bench)
-# ZARVO_BENCH_JOBS sets the build's parallel jobs (all processors by default).
+# ZARVO_BENCH_JOBS sets the build's parallel jobs (all processors by default), ZARVO_BENCH_ROLLS
+# the presses of Roll Dice timed in one run (1000 by default).
 set -euo pipefail
 
 repetitions=${1:-10}
@@ -26,7 +28,7 @@ bash "$run_on_xvfb" bash "$bench_dir/measure.sh" "$build_dir" "$repetitions"
 
 echo
 echo "Splash unmapped -> table mapped, and -> table drawn; medians of $repetitions runs, range in"
-echo "brackets; target: mapped within one 60 Hz frame (16.7 ms)."
+echo "brackets; goal: mapped within one 60 Hz frame (16.7 ms)."
 printf '%-10s %-28s %-28s %s\n' manager mapped drawn result
 export ZARVO_X_PROBE=$build_dir/x-server/zarvo_xprobe
 bash "$run_on_xvfb" bash "$bench_dir/handover.sh" "$build_dir" "$repetitions" "bare X"

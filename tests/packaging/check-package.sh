@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root, validates the desktop files, builds the Debian
-# package, holds it to lintian, unpacks it, and starts the packaged executable under Xvfb: the
+# package, holds it to lintian, unpacks it, holds both trees' programs to absolute library
+# search paths (check-library-paths.sh), and starts the packaged executable under Xvfb: the
 # splash shows, and the table's WM_CLASS, read with the project's X probe, is the one the desktop
 # entry names.
 #   ZARVO_X_PROBE=... check-package.sh BUILD_DIR APP_ID
@@ -35,6 +36,7 @@ expect_tree() {
 echo "== cmake --install"
 DESTDIR="$work/installed" cmake --install "$build_dir" --prefix /usr >/dev/null
 expect_tree "$work/installed"
+bash "$(dirname "${BASH_SOURCE[0]}")/check-library-paths.sh" "$work/installed"
 desktop-file-validate "$work/installed/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$work/installed/usr/share/metainfo/$app_id.metainfo.xml"
 
@@ -55,6 +57,7 @@ echo "lintian passed"
 
 dpkg-deb -x "$deb" "$work/unpacked"
 expect_tree "$work/unpacked"
+bash "$(dirname "${BASH_SOURCE[0]}")/check-library-paths.sh" "$work/unpacked"
 
 echo "== the packaged executable shows the splash, then the table with the entry's WM_CLASS"
 entry_class=$(sed -n 's/^StartupWMClass=//p' "$work/unpacked/usr/share/applications/$app_id.desktop")

@@ -1,3 +1,4 @@
+#include "ui/controls/BannerEnlargement.h"
 #include "ui/controls/BlackBlobs.h"
 #include "ui/controls/FaceEnlargement.h"
 #include "ui/controls/ImageBox.h"
@@ -7,8 +8,8 @@
 #include <QWindow>
 
 // Die faces as the program draws them: enlarged for a screen's scale, found pip by pip, and
-// drawn by a box at the scale of the screen it shows on. Run on two screens side by side, one
-// at scale 1 and one at 1.25.
+// drawn by a box at the scale of the screen it shows on; and the title banner enlarged. Run on two
+// screens side by side, one at scale 1 and one at 1.25.
 
 Q_DECLARE_METATYPE(DieFace)
 
@@ -26,6 +27,32 @@ QImage imageOf(const QStringList& rows) {
         }
     }
     return image;
+}
+
+// Whether a pixel of the banner lies in the ring round its fill: within `reach` of a fill pixel,
+// across or diagonally, or so moved down and to the right by up to `depth`.
+bool inRing(const QImage& banner, QRgb fill, QPoint pixel, int reach, int depth) {
+    for (int shadow = 0; shadow <= depth; ++shadow) {
+        const QPoint centre = pixel - QPoint(shadow, shadow);
+        for (int y = centre.y() - reach; y <= centre.y() + reach; ++y) {
+            for (int x = centre.x() - reach; x <= centre.x() + reach; ++x) {
+                if (banner.rect().contains(x, y) && banner.pixel(x, y) == fill) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+int pixelsOf(const QImage& image, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += image.pixel(x, y) == colour ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 QScreen* screenOfScale(qreal scale) {
@@ -116,6 +143,60 @@ private slots:
         QVERIFY2(pipsAlike(pips, pipSize), qPrintable(QStringLiteral("a pip is %1 x %2")
                                                           .arg(pips.first().box.width())
                                                           .arg(pips.first().box.height())));
+    }
+
+    // Ringed again at scale 1, the banner is its file: the ring is the one the file was made with.
+    void bannerRingedAsItsFile() {
+        const QImage file = titleBannerPicture().image.convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(enlargedBanner(file, 1).convertToFormat(QImage::Format_RGB32), file);
+    }
+
+    void bannerRingedEvenly_data() {
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<int>("reach");
+        QTest::addColumn<int>("depth");
+        // The file's own outline reaches one pixel and its shadow two deeper, scaled and
+        // rounded to the nearest device pixel, halves up.
+        QTest::newRow("1.25") << 1.25 << 1 << 3;
+        QTest::newRow("1.3") << 1.3 << 1 << 3;
+        QTest::newRow("1.5") << 1.5 << 2 << 3;
+        QTest::newRow("1.75") << 1.75 << 2 << 4;
+        QTest::newRow("2.5") << 2.5 << 3 << 5;
+    }
+
+    // At a fractional scale the banner keeps its three colours and its letters their fill, and
+    // the black round them is the ring of one reach and one depth all round: nowhere wider or
+    // narrower, as pixels enlarged one by one would have it in places.
+    void bannerRingedEvenly() {
+        QFETCH(qreal, scale);
+        QFETCH(int, reach);
+        QFETCH(int, depth);
+        const QImage file = titleBannerPicture().image.convertToFormat(QImage::Format_RGB32);
+        const QImage banner = enlargedBanner(file, scale).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(banner.size(), QSize(int(250 * scale), int(30 * scale)));
+        QCOMPARE(banner.devicePixelRatio(), scale);
+        const QRgb background = file.pixel(0, 0);
+        const QRgb black = qRgb(0, 0, 0);
+        const QRgb fill = qRgb(255, 0, 0);
+        const double fillShare =
+            double(pixelsOf(banner, fill)) / (pixelsOf(file, fill) * scale * scale);
+        QVERIFY2(std::abs(fillShare - 1) < 0.05, qPrintable(QString::number(fillShare)));
+        for (int y = 0; y < banner.height(); ++y) {
+            for (int x = 0; x < banner.width(); ++x) {
+                const QRgb pixel = banner.pixel(x, y);
+                QVERIFY2(
+                    pixel == fill || pixel == black || pixel == background,
+                    qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(pixel, 0, 16)));
+                if (pixel != fill) {
+                    QVERIFY2(
+                        (pixel == black) == inRing(banner, fill, {x, y}, reach, depth),
+                        qPrintable(QStringLiteral("(%1, %2) is %3 the ring")
+                                       .arg(x)
+                                       .arg(y)
+                                       .arg(pixel == black ? "black outside" : "not black in")));
+                }
+            }
+        }
     }
 
     void blobsOfShapes_data() {

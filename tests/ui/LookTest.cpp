@@ -1,6 +1,7 @@
 #include "ScreenPixels.h"
 #include "ShownLook.h"
 #include "ui/controls/BlackBlobs.h"
+#include "ui/controls/FaceEnlargement.h"
 #include "ui/controls/ImageBox.h"
 
 #include <QFontInfo>
@@ -160,7 +161,7 @@ private slots:
         const QImage shot = window.shot();
         const qreal scale = window.shown->devicePixelRatioF();
         for (const ImageBox* box : window.shown->findChildren<ImageBox*>()) {
-            if (!box->isVisible() || !box->picture().isDieFace) {
+            if (!box->isVisible() || box->picture().enlarged != enlargedFace) {
                 continue;
             }
             const QRect area = devicePixelsOf(*box, *window.shown).adjusted(-1, -1, 1, 1);

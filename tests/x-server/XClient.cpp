@@ -1,5 +1,7 @@
 #include "XClient.h"
 
+#include "ScreenDamage.h"
+
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -102,7 +104,7 @@ template <typename Match> bool XClient::waitForEvent(Match match, Clock::time_po
             }
             if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
                 watch(event.xcreatewindow.window);
-            } else if (event.xany.window != root && match(event)) {
+            } else if ((event.xany.window != root || event.type == m_damageEvent) && match(event)) {
                 return true;
             }
         }
@@ -165,6 +167,41 @@ bool XClient::waitUntilGone(WindowId window, Clock::time_point deadline) {
 std::optional<XClient::Clock::time_point> XClient::goneAt(WindowId window) const {
     const auto found = m_goneAt.find(window);
     return found != m_goneAt.end() ? std::optional(found->second) : std::nullopt;
+}
+
+bool XClient::watchDrawing() {
+    m_damageEvent = reportScreenDamage(m_display);
+    return m_damageEvent >= 0;
+}
+
+std::optional<XClient::Clock::time_point> XClient::nextDrawn(const QRect& area,
+                                                             Clock::time_point deadline) {
+    Clock::time_point drawn;
+    const bool seen = waitForEvent(
+        [&](const XEvent& event) {
+            // An event carries the number of the last request the server had taken from this
+            // client when it happened.
+            if (event.type != m_damageEvent || event.xany.serial < m_keysRequest ||
+                !damagedArea(event).intersects(area)) {
+                return false;
+            }
+            drawn = Clock::now();
+            return true;
+        },
+        deadline);
+    return seen ? std::optional(drawn) : std::nullopt;
+}
+
+bool XClient::waitUntilStill(const QRect& area, Clock::duration still, Clock::time_point deadline) {
+    for (;;) {
+        const Clock::time_point from = Clock::now();
+        if (from + still > deadline) {
+            return false;
+        }
+        if (!nextDrawn(area, from + still)) {
+            return true;
+        }
+    }
 }
 
 bool XClient::waitForFocus(WindowId window, Clock::time_point deadline) {
@@ -461,6 +498,7 @@ bool XClient::typeCharacter(char character) {
 }
 
 void XClient::tapCodes(const std::vector<unsigned char>& codes) {
+    m_keysRequest = NextRequest(m_display);
     for (const unsigned char code : codes) {
         XTestFakeKeyEvent(m_display, code, True, CurrentTime);
     }

@@ -48,6 +48,15 @@ public:
     // When this client, waiting for any event, learnt that the window went (unmapped or
     // destroyed) after it was last mapped; none if it is still mapped or was never seen to go.
     std::optional<Clock::time_point> goneAt(WindowId window) const;
+    // From now on every drawing on the screen is seen as the X server does it (its DAMAGE
+    // extension), for nextDrawn() and waitUntilStill(); false where the server cannot tell.
+    bool watchDrawing();
+    // The next drawing into this area of the screen before the deadline, done after the server
+    // took the last keys this client typed: when this client learnt of it. Drawings seen while
+    // waiting for other events are passed over.
+    std::optional<Clock::time_point> nextDrawn(const QRect& area, Clock::time_point deadline);
+    // Whether nothing was drawn into the area for `still` before the deadline.
+    bool waitUntilStill(const QRect& area, Clock::duration still, Clock::time_point deadline);
     // Whether the window has the keyboard focus before the deadline, so that keys reach it.
     bool waitForFocus(WindowId window, Clock::time_point deadline);
 
@@ -141,4 +150,8 @@ private:
     // Maps that happened before this client watched the window, handed out as events.
     std::deque<WindowId> m_mappedUnseen;
     std::map<WindowId, Clock::time_point> m_goneAt;
+    // The event type of the DAMAGE extension's reports, once watchDrawing() has asked for them.
+    int m_damageEvent = -1;
+    // The number of the request that typed the last keys.
+    unsigned long m_keysRequest = 0;
 };

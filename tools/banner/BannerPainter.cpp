@@ -1,5 +1,7 @@
 #include "BannerPainter.h"
 
+#include "BannerOutline.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -7,7 +9,6 @@ namespace {
 constexpr std::uint8_t grey = 0;
 constexpr std::uint8_t red = 1;
 constexpr std::uint8_t black = 2;
-constexpr int shadowDepth = 2;
 constexpr double letterGap = 7;
 
 void fillLetters(IndexedImage& banner, const std::vector<Glyph>& letters) {
@@ -15,7 +16,7 @@ void fillLetters(IndexedImage& banner, const std::vector<Glyph>& letters) {
     for (const Glyph& letter : letters) {
         total += letter.width;
     }
-    double left = std::round((bannerWidth - shadowDepth - total) / 2);
+    double left = std::round((bannerWidth - bannerShadowDepth - total) / 2);
     for (const Glyph& letter : letters) {
         for (int y = 0; y < bannerHeight; ++y) {
             for (int x = 0; x < bannerWidth; ++x) {
@@ -38,9 +39,9 @@ void outlineLetters(IndexedImage& banner) {
     for (int y = 0; y < bannerHeight; ++y) {
         for (int x = 0; x < bannerWidth; ++x) {
             bool dark = false;
-            for (int shadow = 0; shadow <= shadowDepth; ++shadow) {
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
+            for (int shadow = 0; shadow <= bannerShadowDepth; ++shadow) {
+                for (int dy = -bannerOutlineReach; dy <= bannerOutlineReach; ++dy) {
+                    for (int dx = -bannerOutlineReach; dx <= bannerOutlineReach; ++dx) {
                         dark = dark || isRed(x - shadow + dx, y - shadow + dy);
                     }
                 }
@@ -56,8 +57,9 @@ void outlineLetters(IndexedImage& banner) {
 void checkFrame(const IndexedImage& banner) {
     for (int y = 0; y < bannerHeight; ++y) {
         for (int x = 0; x < bannerWidth; ++x) {
-            const bool nearEdge = x < 1 || y < 1 || x >= bannerWidth - 1 - shadowDepth ||
-                                  y >= bannerHeight - 1 - shadowDepth;
+            const bool nearEdge = x < bannerOutlineReach || y < bannerOutlineReach ||
+                                  x >= bannerWidth - bannerOutlineReach - bannerShadowDepth ||
+                                  y >= bannerHeight - bannerOutlineReach - bannerShadowDepth;
             if (nearEdge && banner.at(x, y) == red) {
                 throw std::logic_error("the letters leave no room for their outline");
             }

@@ -1,8 +1,25 @@
 #include "ui/controls/ImageBox.h"
 
-#include "ui/controls/FaceEnlargement.h"
-
 #include <QPainter>
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace {
+
+// A picture for a screen of this fractional scale, made once for the run: the pictures are
+// loaded once (Pictures.cpp), so each keeps its key and every box and roll that shows it at this
+// scale draws the same enlargement.
+const QImage& atScale(const Picture& picture, qreal scale) {
+    static std::map<std::pair<qint64, qreal>, QImage> enlargements;
+    auto [place, added] = enlargements.try_emplace({picture.image.cacheKey(), scale});
+    if (added) {
+        place->second = picture.enlarged(picture.image, scale);
+    }
+    return place->second;
+}
+
+} // namespace
 
 ImageBox::ImageBox(QWidget* parent, const char* name, QRect box, const Picture& picture)
     : QWidget(parent), m_boxSize(box.size()) {
@@ -13,7 +30,6 @@ ImageBox::ImageBox(QWidget* parent, const char* name, QRect box, const Picture& 
 
 void ImageBox::setPicture(const Picture& picture) {
     m_picture = picture;
-    m_enlargedFace = QImage();
     resize(m_boxSize.expandedTo(picture.image.size()));
     setAccessibleName(picture.description);
     update();
@@ -25,13 +41,12 @@ void ImageBox::paintEvent(QPaintEvent*) {
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (!m_picture.isDieFace) {
+    const qreal scale = devicePixelRatioF();
+    // At a whole scale every pixel of the file is a square of whole device pixels, as the
+    // picture's own enlargement would have it.
+    if (m_picture.enlarged == nullptr || scale == std::floor(scale)) {
         painter.drawImage(0, 0, m_picture.image);
         return;
     }
-    const qreal scale = devicePixelRatioF();
-    if (m_enlargedFace.isNull() || m_enlargedFace.devicePixelRatio() != scale) {
-        m_enlargedFace = enlargedFace(m_picture.image, scale);
-    }
-    painter.drawImage(0, 0, m_enlargedFace);
+    painter.drawImage(0, 0, atScale(m_picture, scale));
 }

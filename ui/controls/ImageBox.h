@@ -5,9 +5,9 @@
 #include <QWidget>
 
 // A picture at its own size, top-left at the box's position: never clipped by a box smaller
-// than the picture, and on a scaled screen enlarged pixel by pixel, never smoothed; a die face
-// enlarged pip by pip. An empty box draws nothing. Its accessible name is the picture's
-// description.
+// than the picture, and on a scaled screen enlarged pixel by pixel, never smoothed; at a
+// fractional scale as the picture's own enlargement makes it. An empty box draws nothing. Its
+// accessible name is the picture's description.
 class ImageBox : public QWidget {
     Q_OBJECT
 
@@ -23,6 +23,4 @@ protected:
 private:
     QSize m_boxSize;
     Picture m_picture;
-    // The die face as last drawn, for the device pixel ratio it was drawn at.
-    QImage m_enlargedFace;
 };

@@ -1,8 +1,13 @@
 #include "ui/controls/Pictures.h"
 
+#include "ui/controls/BannerEnlargement.h"
+#include "ui/controls/FaceEnlargement.h"
+
 #include <QImage>
 #include <QImageReader>
 #include <QStringList>
+#include <array>
+#include <cstddef>
 
 // Outside any namespace, as Q_INIT_RESOURCE requires.
 static QString assetPath(const QString& path) {
@@ -40,16 +45,25 @@ QString valueInWords(int value) {
 } // namespace
 
 Picture dieFacePicture(DieFace face) {
-    const std::string_view name = dieFaceName(face);
-    return {loadImage(QStringLiteral(":/faces/%1.bmp")
-                          .arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size())))),
-            valueInWords(dieFaceValue(face)), true};
+    // Each read once for the run, for every table after the first to share, and for the boxes to
+    // know a face by its image (ImageBox.cpp).
+    static std::array<QImage, allDieFaces.size()> images;
+    QImage& image = images[static_cast<std::size_t>(face)];
+    if (image.isNull()) {
+        const std::string_view name = dieFaceName(face);
+        image =
+            loadImage(QStringLiteral(":/faces/%1.bmp")
+                          .arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size()))));
+    }
+    return {image, valueInWords(dieFaceValue(face)), enlargedFace};
 }
 
 Picture titleBannerPicture() {
-    // Its file is 24-bit, but it has three colours: held at a byte a pixel, exactly.
-    return {loadImage(QStringLiteral(":/title.bmp")).convertToFormat(QImage::Format_Indexed8),
-            QStringLiteral("Zarvo")};
+    // Its file is 24-bit, but it has three colours: held at a byte a pixel, exactly; read once
+    // for the run, as the faces are.
+    static const QImage image =
+        loadImage(QStringLiteral(":/title.bmp")).convertToFormat(QImage::Format_Indexed8);
+    return {image, QStringLiteral("Zarvo"), enlargedBanner};
 }
 
 QIcon programIcon() {

@@ -11,8 +11,11 @@
 struct Picture {
     QImage image;
     QString description;
-    // A die face is drawn pip by pip on a scaled screen, so that its pips stay alike.
-    bool isDieFace = false;
+    // How it is drawn on a screen of a fractional scale, where its pixels enlarged one by one would
+    // be one device pixel in places and two in others: made for the scale, with the device pixel
+    // ratio set (a die face pip by pip, the banner ringed again). At a whole scale its pixels are
+    // enlarged one by one.
+    QImage (*enlarged)(const QImage& image, qreal scale) = nullptr;
 };
 
 // The pictures the windows show, from the program's resources.

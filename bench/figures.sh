@@ -1,0 +1,14 @@
+# shellcheck shell=bash
+# The bench scripts' figures: key=value lines, one a line, gathered in the file that `figures`
+# names. Sourced.
+#   values KEY       every value of the key, smallest first
+#   median KEY       their median
+#   spread KEY       the smallest and the largest, joined by '-'
+#   median_of        the median of the numbers read, one a line, smallest first
+
+values() { grep "^$1=" "${figures:?names no file of figures}" | cut -d= -f2 | sort -g; }
+median_of() {
+    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+median() { values "$1" | median_of; }
+spread() { values "$1" | sed -n '1p;$p' | paste -sd- -; }
