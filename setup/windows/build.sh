@@ -52,8 +52,14 @@ fi
 # takes the C++ runtime and winpthreads into the executables, which then need only system
 # DLLs, and -s strips them. -O2, not -O3: at -O3 MinGW's GCC 12 warns falsely (-Wrestrict)
 # inside std::string.
+# CMake keeps the toolchain a tree was first configured with, and the compiler flags it gave: a
+# tree made with another Qt (one of another key, as a change to the toolchain files makes) is
+# made afresh.
+toolchain=$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake
+[ "$(sed -n 's/^CMAKE_TOOLCHAIN_FILE:[A-Z]*=//p' "$build/CMakeCache.txt" 2>/dev/null)" = "$toolchain" ] ||
+    rm -rf "$build"
 cmake -S . -B "$build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-$target.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
