@@ -18,9 +18,9 @@
 //   peak_kb       the program's peak resident set (VmHWM) before --reopen
 //   reopen_ms     with --reopen, the named window closed by its close box to the next window
 //                 with that caption mapped
-// Usage: window_probe [--first CAPTION] [--from CAPTION] [--name CAPTION] [--step KEYS]... [--press
-// KEYS]
-//                     [--rolls N] [--each KEYS]... [--reopen] -- PROGRAM [ARGUMENT]...
+// Usage: window_probe [--first CAPTION] [--from CAPTION] [--name CAPTION] [--step KEYS]...
+//                     [--press KEYS] [--rolls N] [--each KEYS]... [--reopen]
+//                     -- PROGRAM [ARGUMENT]...
 // KEYS are key names joined by '+' (Return, Shift_L+Tab), typed into the named window.
 
 #include "XClient.h"
@@ -243,16 +243,19 @@ int main(int argc, char* argv[]) {
         fail("no window was mapped");
     }
     std::printf("first_map_ms=%.3f\n", msBetween(started, mapped->at));
-    printDrawn(x, "first_drawn_ms", mapped->window, started, deadline);
     const XClient::WindowId first = mapped->window;
     std::optional<XClient::MappedWindow> from;
     if (!options.from.empty()) {
+        // Found before anything waits for drawing, which reads past the maps that come first:
+        // under a window manager the first window mapped may be one of its own.
         from = x.caption(mapped->window) == options.from ? mapped
                                                          : x.nextMapped(options.from, deadline);
         if (!from) {
             fail("no window captioned " + options.from);
         }
         mapped = from;
+    } else {
+        printDrawn(x, "first_drawn_ms", mapped->window, started, deadline);
     }
     if (!options.name.empty()) {
         if (x.caption(mapped->window) != options.name) {

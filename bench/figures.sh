@@ -5,6 +5,7 @@
 #   median KEY       their median
 #   spread KEY       the smallest and the largest, joined by '-'
 #   median_of        the median of the numbers read, one a line, smallest first
+# and the caption the one-label yardstick is given to show, by which it is watched for.
 
 values() { grep "^$1=" "${figures:?names no file of figures}" | cut -d= -f2 | sort -g; }
 median_of() {
@@ -12,3 +13,4 @@ median_of() {
 }
 median() { values "$1" | median_of; }
 spread() { values "$1" | sed -n '1p;$p' | paste -sd- -; }
+yardstick_title="One label"

@@ -30,7 +30,8 @@ rolls_probe=(--name "$table_title" --step BackSpace --step 1 --step Tab --step s
 # One launch of each per repetition, taking turns, so all see the same machine.
 for run in $(seq "$repetitions"); do
     echo "repetition $run of $repetitions" >&2
-    "$probe" -- "$build_dir/label_window" 2>/dev/null | sed 's/^/label_/' >>"$figures"
+    "$probe" -- "$build_dir/label_window" "$yardstick_title" 2>/dev/null |
+        sed 's/^/label_/' >>"$figures"
     "$probe" -- "$build_dir/minimal_window" 2>/dev/null | sed 's/^/minimal_/' >>"$figures"
     "$probe" "${game_probe[@]}" -- "$build_dir/zarvo/ui/zarvo" 2>/dev/null |
         sed 's/^/game_/' >>"$figures"

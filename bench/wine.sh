@@ -30,7 +30,7 @@ source "$bench_dir/../tests/support/layout-table.sh"
 source "$bench_dir/figures.sh"
 export ZARVO_LAYOUT_TABLE=$bench_dir/../tests/layout.txt
 # Each program's first window: the yardstick's, and the game's splash.
-declare -A first_window=([label_window]="One label" [zarvo]="$(layout_title Title)")
+declare -A first_window=([label_window]="$yardstick_title" [zarvo]="$(layout_title Title)")
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "making the Wine prefix $WINEPREFIX" >&2
     "$wine" wineboot -i >/dev/null 2>&1
@@ -45,8 +45,10 @@ for run in $(seq "$repetitions"); do
     echo "repetition $run of $repetitions" >&2
     for program in label_window zarvo; do
         # Into a file: a process Wine starts for the program may hold the output open after it.
+        arguments=()
+        [ "$program" = zarvo ] || arguments=("$yardstick_title")
         "$probe" --first "${first_window[$program]}" -- "$wine" "$windows_build/$program.exe" \
-            >"$figures.run" 2>/dev/null
+            "${arguments[@]}" >"$figures.run" 2>/dev/null
         sed "s/^/${program}_/" "$figures.run" >>"$figures"
     done
 done
