@@ -13,4 +13,5 @@ median_of() {
 }
 median() { values "$1" | median_of; }
 spread() { values "$1" | sed -n '1p;$p' | paste -sd- -; }
+# shellcheck disable=SC2034 # used by the scripts that source this one
 yardstick_title="One label"
