@@ -9,15 +9,18 @@
 #     an install without them is not tried.
 # At the end nothing is left of any of them, in the files or in the registry. The windows'
 # titles come from the layout table that ZARVO_LAYOUT_TABLE names.
-#   install-under-wine.sh INSTALLER VENDOR VERSION HOMEPAGE
+# The uninstaller an install writes describes itself as one in its version record.
+#   install-under-wine.sh INSTALLER VENDOR VERSION HOMEPAGE UNINSTALLER_DESCRIPTION
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/installer.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/layout-table.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/version-record.sh"
 
 installer=$1
 vendor=$2
 version=$3
 homepage=$4
+uninstaller_description=$5
 # A folder of the user's, which an install into a folder inside it must leave.
 mkdir "$drive/Kept"
 files_of_prefix >"$scratch/before"
@@ -71,6 +74,9 @@ run_setup "$installer" /S
 expect_status 0 "the silent install"
 check_installed "$program_files" "$common_programs"
 check_entry HKLM "$program_files"
+description=$(record_value "$(unix_path "$program_files")/Uninstall.exe" FileDescription)
+[ "$description" = "$uninstaller_description" ] ||
+    fail "the uninstaller describes itself as '$description', not '$uninstaller_description'"
 echo "installed per machine: $(du -sh "$(unix_path "$program_files")" | cut -f1) in Program Files, its entry whole"
 
 "$wine" "$(unix_path "$program_files")/zarvo.exe" &
