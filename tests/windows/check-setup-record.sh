@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
-# The installer carries a version record (the uninstaller it writes shares its header), whose
-# publisher, product name and version are those of zarvo.exe's record and of the uninstall entry.
+# The installer carries a version record, whose publisher, product name and version are those of
+# zarvo.exe's record and of the uninstall entry. The uninstaller it writes shares the record but
+# for its description, which install-under-wine.sh reads.
 #   check-setup-record.sh SETUP.exe PROGRAM.exe PUBLISHER
 set -euo pipefail
 setup=$1
 program=$2
 publisher=$3
 
-# A version record's texts are UTF-16 pairs of key and value, which strings prints one a line.
-record_value() {
-    strings -el "$1" | awk -v key="$2" 'found { print; exit } $0 == key { found = 1 }'
-}
+source "$(dirname "${BASH_SOURCE[0]}")/version-record.sh"
+
 failed=0
 for key in CompanyName ProductName ProductVersion FileVersion LegalCopyright; do
     in_setup=$(record_value "$setup" "$key")

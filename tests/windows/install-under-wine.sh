@@ -1,63 +1,130 @@
 #!/usr/bin/env bash
-# Installs the Windows installer silently under Wine, starts the installed game, uninstalls it
-# silently and checks that neither files nor registry keys are left behind. The windows' titles
-# come from the layout table that ZARVO_LAYOUT_TABLE names.
-#   install-under-wine.sh INSTALLER VENDOR PROGRAM_FILES   (the Program Files of its width)
+# The installer run silently under Wine, as it is installed, upgraded and uninstalled:
+#   - per machine: Program Files, every user's Start menu, the uninstall entry under HKLM with
+#     each value of the type Windows reads it as; the installed game shows its splash and table;
+#   - into a folder /D names whose parent is new, upgraded by a plain /S, which goes there too;
+#     the uninstall takes the parent away again, and keeps a parent that was there before;
+#   - per user (/CurrentUser): Programs in Local AppData, the user's Start menu, the entry under
+#     HKCU, kept so by a plain /S upgrade. Wine runs everything with administrator rights, so
+#     an install without them is not tried.
+# At the end nothing is left of any of them, in the files or in the registry. The windows'
+# titles come from the layout table that ZARVO_LAYOUT_TABLE names.
+# The uninstaller an install writes describes itself as one in its version record.
+#   install-under-wine.sh INSTALLER VENDOR VERSION HOMEPAGE UNINSTALLER_DESCRIPTION PROGRAM_FILES
+# (the Program Files folder of the installer's width)
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/installer.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/layout-table.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/version-record.sh"
 
 installer=$1
 vendor=$2
-program_files=$3
-scratch=$(mktemp -d)
-trap 'stop_wine; rm -rf "$scratch"' EXIT
-
-drive=$WINEPREFIX/drive_c
-program_dir=$drive/$program_files/Zarvo
-start_menu=$drive/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Zarvo
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zarvo'
-splash_title=$(layout_title Title)
-table_title=$(layout_title zarvo1)
-
-# Wine's own temporary files and the uninstaller's copy of itself in Temp are not ours.
-files_of_prefix() { find "$drive" -path '*/Temp' -prune -o -print | sort; }
-
-# The data of one value of the game's uninstall key, empty when there is none.
-registry_value() {
-    "$wine" reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
-        awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^  */, ""); print }'
-}
-
+version=$3
+homepage=$4
+uninstaller_description=$5
+program_files_name=$6
+# A folder of the user's, which an install into a folder inside it must leave.
+mkdir "$drive/Kept"
 files_of_prefix >"$scratch/before"
 
-"$wine" "$installer" /S
-"$wineserver" -w
-[ -f "$program_dir/zarvo.exe" ] || fail "no zarvo.exe in $program_files after the silent install"
-[ -f "$program_dir/Uninstall.exe" ] || fail "no uninstaller after the silent install"
-[ -f "$start_menu/Zarvo.lnk" ] || fail "no Start-menu entry Zarvo"
-version=$(registry_value DisplayVersion)
-[ "$version" = 1.0.0 ] || fail "Apps & features shows version '$version', not 1.0.0"
-[ "$(registry_value DisplayIcon)" = "C:\\$program_files\\Zarvo\\zarvo.exe" ] ||
-    fail "Apps & features shows no icon from zarvo.exe"
-echo "installed: $(du -sh "$program_dir" | cut -f1) in $program_files, version $version"
+# The uninstall entry under HKLM or HKCU of the install in a folder, value by value.
+check_entry() {
+    local key folder=$2 values size name expected actual
+    key=$(uninstall_key "$1")
+    values=$(registry_values "$key")
+    [ -n "$values" ] || fail "no uninstall entry $key"
+    # Windows reads the size in KiB.
+    size=$(find "$(unix_path "$folder")" -type f -printf '%s\n' | awk '{ s += $1 } END { print int(s / 1024) }')
+    while IFS='|' read -r name expected; do
+        actual=$(awk -v name="$name" '$1 == name { sub(/^[^ ]* /, ""); print }' <<<"$values")
+        [ "$actual" = "$expected" ] || fail "$key: $name is '$actual', not '$expected'"
+    done <<EOF
+DisplayName|REG_SZ Zarvo
+DisplayVersion|REG_SZ $version
+Publisher|REG_SZ $vendor
+DisplayIcon|REG_SZ $folder\\zarvo.exe
+URLInfoAbout|REG_SZ $homepage
+InstallLocation|REG_SZ $folder
+UninstallString|REG_SZ "$folder\\Uninstall.exe"
+QuietUninstallString|REG_SZ "$folder\\Uninstall.exe" /S
+NoModify|REG_DWORD 0x1
+NoRepair|REG_DWORD 0x1
+EstimatedSize|REG_DWORD $(printf '%#x' "$size")
+EOF
+}
 
-"$wine" "$program_dir/zarvo.exe" &
+# The game's files and its Start-menu entry in the given Start menu's Programs.
+check_installed() {
+    local unix
+    unix=$(unix_path "$1")
+    [ -f "$unix/zarvo.exe" ] || fail "no zarvo.exe in $1"
+    [ -f "$unix/Uninstall.exe" ] || fail "no uninstaller in $1"
+    [ -f "$2/Zarvo/Zarvo.lnk" ] || fail "no Start-menu entry Zarvo in $2"
+}
+
+uninstall() {
+    run_setup "$1\\Uninstall.exe" /S
+    wait_until 60 uninstall_done "$1" "$2" || fail "the uninstall of $1 left it or its entry"
+}
+
+machine_entry=$(uninstall_key HKLM)
+user_entry=$(uninstall_key HKCU)
+program_files="C:\\$program_files_name\\Zarvo"
+common_programs="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs"
+
+run_setup "$installer" /S
+expect_status 0 "the silent install"
+check_installed "$program_files" "$common_programs"
+check_entry HKLM "$program_files"
+description=$(record_value "$(unix_path "$program_files")/Uninstall.exe" FileDescription)
+[ "$description" = "$uninstaller_description" ] ||
+    fail "the uninstaller describes itself as '$description', not '$uninstaller_description'"
+echo "installed per machine: $(du -sh "$(unix_path "$program_files")" | cut -f1) in $program_files_name, its entry whole"
+
+"$wine" "$(unix_path "$program_files")/zarvo.exe" &
 game=$!
-wait_for_window "$splash_title" 60 >/dev/null
-wait_for_window "$table_title" 60 >/dev/null
+wait_for_window "$(layout_title Title)" 60 >/dev/null
+wait_for_window "$(layout_title zarvo1)" 60 >/dev/null
 echo "the installed game shows its splash and then its table"
-"$wineserver" -k
+kill "$game"
 wait "$game" || true
+uninstall "$program_files" "$machine_entry"
 
-"$wine" "$program_dir/Uninstall.exe" /S
-"$wineserver" -w
-[ -z "$(registry_value DisplayName)" ] || fail "the uninstall entry is still in the registry"
-"$wine" reg query "HKLM\\Software\\$vendor" >/dev/null 2>&1 &&
-    fail "the installer's own registry key is left behind"
-files_of_prefix >"$scratch/after"
-if ! diff "$scratch/before" "$scratch/after" >"$scratch/left"; then
-    cat "$scratch/left" >&2
-    fail "the uninstall left files behind"
+named='C:\Games\Zarvo'
+run_setup "$installer" /S "/D=$named"
+expect_status 0 "the install into $named"
+run_setup "$installer" /S
+expect_status 0 "the upgrade"
+[ ! -e "$(unix_path "$program_files")" ] || fail "the upgrade of $named went to $program_files_name"
+check_entry HKLM "$named"
+uninstall "$named" "$machine_entry"
+[ ! -e "$drive/Games" ] || fail "the uninstall left C:\\Games, which the install made"
+echo "an upgrade went where /D had put the game; the uninstall took the folder /D made"
+
+run_setup "$installer" /S '/D=C:\Kept\Zarvo'
+expect_status 0 "the install into C:\\Kept\\Zarvo"
+uninstall 'C:\Kept\Zarvo' "$machine_entry"
+[ -d "$drive/Kept" ] || fail "the uninstall took C:\\Kept, which was there before"
+
+# Wine's user folders, as Windows paths.
+read -r local_app_data app_data < <("$wine" cmd /c 'echo %LOCALAPPDATA% %APPDATA%' | tr -d '\r')
+per_user="$local_app_data\\Programs\\Zarvo"
+user_programs="$(unix_path "$app_data")/Microsoft/Windows/Start Menu/Programs"
+run_setup "$installer" /S /CurrentUser
+expect_status 0 "the per-user install"
+run_setup "$installer" /S
+expect_status 0 "the upgrade of the per-user install"
+has_registry_key "$machine_entry" && fail "the per-user install or its upgrade wrote $machine_entry"
+[ ! -e "$(unix_path "$program_files")" ] || fail "the upgrade of the per-user install went to $program_files_name"
+check_installed "$per_user" "$user_programs"
+check_entry HKCU "$per_user"
+echo "installed per user in $per_user, kept so by an upgrade"
+uninstall "$per_user" "$user_entry"
+
+for root in HKLM HKCU; do
+    has_registry_key "$root\\Software\\$vendor" && fail "a registry key $root\\Software\\$vendor is left"
+done
+if ! diff "$scratch/before" <(files_of_prefix) >&2; then
+    fail "the uninstalls left files behind, or took some"
 fi
-echo "the silent uninstall left nothing behind"
+echo "the uninstalls left nothing behind and kept C:\\Kept"

@@ -4,6 +4,7 @@
 #include "ui/app/ProgramEnd.h"
 #include "ui/app/ProgramIdentity.h"
 #include "ui/platform/FontChoice.h"
+#include "ui/platform/RunningMark.h"
 #include "ui/windows/Program.h"
 
 #include <vector>
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     if (const auto status = answerCommandLine(argc, argv)) {
         return *status;
     }
+    markProgramRunning();
     // The toolkit never sees the user's arguments: its own options must not retitle, place or
     // hide the game either.
     std::vector<char*> toolkitArgv = toolkitCommandLine(argv[0]);

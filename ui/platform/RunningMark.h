@@ -1,0 +1,6 @@
+#pragma once
+
+// Marks the program as running for as long as it runs. The Windows installer and uninstaller
+// look for the mark and ask for the game to be closed before they replace or remove its files:
+// Windows refuses to, and Wine would remove them from under the running game.
+void markProgramRunning();

@@ -1,0 +1,10 @@
+#include "ui/app/ProgramIdentityValues.h"
+#include "ui/platform/RunningMark.h"
+
+#include <windows.h>
+
+// A mutex named after the app id, in the session's namespace, where the installer runs too.
+// Its handle is never closed: the mutex goes when the process ends, however it ends.
+void markProgramRunning() {
+    CreateMutexA(nullptr, FALSE, programAppId);
+}
