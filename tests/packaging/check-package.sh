@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root, validates the desktop files, builds the Debian
 # package, holds it to lintian, unpacks it, holds both trees' programs to absolute library
-# search paths (check-library-paths.sh), and starts the packaged executable under Xvfb: the
-# splash shows, and the table's WM_CLASS, read with the project's X probe, is the one the desktop
-# entry names.
+# search paths (check-library-paths.sh), has both trees' programs on a headless Weston load the
+# caption bar plugin they were installed with, and starts the packaged executable under Xvfb:
+# the splash shows, and the table's WM_CLASS, read with the project's X probe, is the one the
+# desktop entry names.
 #   ZARVO_X_PROBE=... check-package.sh BUILD_DIR APP_ID
 set -euo pipefail
 build_dir=$1
@@ -33,10 +34,30 @@ expect_tree() {
     [ -x "$root/usr/games/zarvo" ] || fail "$root/usr/games/zarvo is not executable"
 }
 
+# The program of the tree, natively on Wayland, loads the caption bar plugin of the same tree,
+# as Qt's own log of the libraries it loads says.
+expect_caption_bar() {
+    local root=$1
+    local log=$work/caption-bar.log
+    QT_QPA_PLATFORM=wayland QT_LOGGING_RULES=qt.core.library.debug=true \
+        bash "$(dirname "${BASH_SOURCE[0]}")/../desktop/with-weston.sh" bash -c '
+        "$1" 2>"$2" & pid=$!
+        for _ in $(seq 100); do
+            grep -q "libzarvo_caption_bar.so\" loaded library" "$2" && break
+            sleep 0.1
+        done
+        kill "$pid"
+        wait "$pid" || true
+    ' _ "$root/usr/games/zarvo" "$log"
+    grep -q "\"$root/usr/lib/zarvo/[^\"]*libzarvo_caption_bar.so\" loaded library" "$log" ||
+        fail "$root/usr/games/zarvo did not load its caption bar on Wayland: $(grep -i "decoration\|caption" "$log")"
+}
+
 echo "== cmake --install"
 DESTDIR="$work/installed" cmake --install "$build_dir" --prefix /usr >/dev/null
 expect_tree "$work/installed"
 bash "$(dirname "${BASH_SOURCE[0]}")/check-library-paths.sh" "$work/installed"
+expect_caption_bar "$work/installed"
 desktop-file-validate "$work/installed/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$work/installed/usr/share/metainfo/$app_id.metainfo.xml"
 
@@ -58,6 +79,7 @@ echo "lintian passed"
 dpkg-deb -x "$deb" "$work/unpacked"
 expect_tree "$work/unpacked"
 bash "$(dirname "${BASH_SOURCE[0]}")/check-library-paths.sh" "$work/unpacked"
+expect_caption_bar "$work/unpacked"
 
 echo "== the packaged executable shows the splash, then the table with the entry's WM_CLASS"
 entry_class=$(sed -n 's/^StartupWMClass=//p' "$work/unpacked/usr/share/applications/$app_id.desktop")

@@ -1,5 +1,4 @@
 #include "ui/platform/CaptionBar.h"
-#include "ui/platform/WindowStates.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -10,7 +9,6 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
-#include <QtPlugin>
 #include <QtWaylandClient/private/qwaylandabstractdecoration_p.h>
 #include <QtWaylandClient/private/qwaylanddecorationplugin_p.h>
 #include <optional>
@@ -18,14 +16,13 @@
 
 // Qt's own Wayland caption bar draws minimize, maximize and close on every window, whatever
 // the window can do; this one, taken in its place, draws only the buttons CaptionBar gives.
+// It is a plugin that Qt loads on Wayland only (offerCaptionBar()), so that elsewhere the
+// program does not load Qt's Wayland client library.
 
 namespace {
 
 using QtWaylandClient::QWaylandAbstractDecoration;
 using QtWaylandClient::QWaylandInputDevice;
-
-// The name CaptionBarWayland.json gives this caption bar.
-constexpr char key[] = "zarvo";
 
 class ProgramCaptionBar : public QWaylandAbstractDecoration {
 public:
@@ -199,16 +196,5 @@ public:
 };
 
 } // namespace
-
-// Made by moc from the plugin's metadata.
-extern const QStaticPlugin qt_static_plugin_ProgramCaptionBarPlugin();
-
-void offerCaptionBar() {
-    qRegisterStaticPluginFunction(qt_static_plugin_ProgramCaptionBarPlugin());
-    // Qt takes the first caption bar it finds unless told which; one the user names is kept.
-    if (qEnvironmentVariableIsEmpty("QT_WAYLAND_DECORATION")) {
-        qputenv("QT_WAYLAND_DECORATION", key);
-    }
-}
 
 #include "CaptionBarWayland.moc"
