@@ -84,6 +84,5 @@ QImage enlargedBanner(const QImage& banner, qreal scale) {
         }
     }
     result.setDevicePixelRatio(scale);
-    // Three colours, held at a byte a pixel as the banner itself is (Pictures.cpp).
-    return result.convertToFormat(QImage::Format_Indexed8);
+    return result;
 }

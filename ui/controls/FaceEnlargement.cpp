@@ -59,6 +59,5 @@ QImage enlargedFace(const QImage& face, qreal scale) {
         }
     }
     result.setDevicePixelRatio(scale);
-    // Kept at one bit a pixel: the box holds it for as long as the face shows.
-    return result.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    return result;
 }

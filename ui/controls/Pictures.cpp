@@ -29,10 +29,12 @@ void readOnlyAs(QImageReader& reader, const char* format) {
     reader.setAutoDetectImageFormat(false);
 }
 
+// Held in the format the windows are drawn in, so that drawing a picture copies its pixels
+// rather than converting them again at every paint.
 QImage loadImage(const QString& path) {
     QImageReader reader(assetPath(path));
     readOnlyAs(reader, "BMP");
-    return reader.read();
+    return reader.read().convertToFormat(QImage::Format_RGB32);
 }
 
 QString valueInWords(int value) {
@@ -59,10 +61,8 @@ Picture dieFacePicture(DieFace face) {
 }
 
 Picture titleBannerPicture() {
-    // Its file is 24-bit, but it has three colours: held at a byte a pixel, exactly; read once
-    // for the run, as the faces are.
-    static const QImage image =
-        loadImage(QStringLiteral(":/title.bmp")).convertToFormat(QImage::Format_Indexed8);
+    // Read once for the run, as the faces are.
+    static const QImage image = loadImage(QStringLiteral(":/title.bmp"));
     return {image, QStringLiteral("Zarvo"), enlargedBanner};
 }
 

@@ -6,8 +6,7 @@
 #include <QImage>
 #include <QString>
 
-// A picture, held in as few bits a pixel as its colours need (a die face in two colours, one
-// bit a pixel), and what it shows in words, which assistive technology reads out in its place.
+// A picture and what it shows in words, which assistive technology reads out in its place.
 struct Picture {
     QImage image;
     QString description;
