@@ -32,21 +32,14 @@ void fillLetters(IndexedImage& banner, const std::vector<Glyph>& letters) {
 // Blackens every grey pixel next to red, and a shadow that falls down and to the right, so
 // the letters stand out of the banner.
 void outlineLetters(IndexedImage& banner) {
-    const IndexedImage filled = banner;
-    const auto isRed = [&filled](int x, int y) {
-        return x >= 0 && y >= 0 && x < bannerWidth && y < bannerHeight && filled.at(x, y) == red;
-    };
+    const std::vector<bool> outline = bannerOutline(
+        bannerWidth, bannerHeight, bannerOutlineReach, bannerShadowDepth, [&banner](int x, int y) {
+            return x >= 0 && y >= 0 && x < bannerWidth && y < bannerHeight &&
+                   banner.at(x, y) == red;
+        });
     for (int y = 0; y < bannerHeight; ++y) {
         for (int x = 0; x < bannerWidth; ++x) {
-            bool dark = false;
-            for (int shadow = 0; shadow <= bannerShadowDepth; ++shadow) {
-                for (int dy = -bannerOutlineReach; dy <= bannerOutlineReach; ++dy) {
-                    for (int dx = -bannerOutlineReach; dx <= bannerOutlineReach; ++dx) {
-                        dark = dark || isRed(x - shadow + dx, y - shadow + dy);
-                    }
-                }
-            }
-            if (dark && filled.at(x, y) == grey) {
+            if (outline[std::size_t(y) * std::size_t(bannerWidth) + std::size_t(x)] && banner.at(x, y) == grey) {
                 banner.set(x, y, black);
             }
         }
