@@ -15,8 +15,7 @@ inline constexpr int bannerShadowDepth = 2;
 // filled pixel, moved down and to the right by 0 to `depth`. The square is spread along the rows
 // and then the columns, so the cost does not grow with its area.
 template <typename IsFill>
-std::vector<bool> bannerOutline(int width, int height, int reach, int depth,
-                                const IsFill& isFill) {
+std::vector<bool> bannerOutline(int width, int height, int reach, int depth, const IsFill& isFill) {
     // A shadow comes from up to `depth` above and to the left, a ring from `reach` round it.
     const int lead = depth;
     const int ringWidth = width + lead;
@@ -46,7 +45,8 @@ std::vector<bool> bannerOutline(int width, int height, int reach, int depth,
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             for (int shadow = 0; shadow <= depth && !outline[at(x, y, width)]; ++shadow) {
-                outline[at(x, y, width)] = ring[at(x + lead - shadow, y + lead - shadow, ringWidth)];
+                outline[at(x, y, width)] =
+                    ring[at(x + lead - shadow, y + lead - shadow, ringWidth)];
             }
         }
     }

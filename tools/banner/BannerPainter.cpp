@@ -39,7 +39,8 @@ void outlineLetters(IndexedImage& banner) {
         });
     for (int y = 0; y < bannerHeight; ++y) {
         for (int x = 0; x < bannerWidth; ++x) {
-            if (outline[std::size_t(y) * std::size_t(bannerWidth) + std::size_t(x)] && banner.at(x, y) == grey) {
+            if (outline[std::size_t(y) * std::size_t(bannerWidth) + std::size_t(x)] &&
+                banner.at(x, y) == grey) {
                 banner.set(x, y, black);
             }
         }
