@@ -1,3 +1,5 @@
+#include "ui/platform/FramePlacementToolkit.h"
+
 #include "ui/platform/WindowManager.h"
 
 #include <QScreen>

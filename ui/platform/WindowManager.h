@@ -24,11 +24,6 @@ FramePlacement framePlacement(QWidget* window);
 // `corner`, in the pixels of framePlacement().
 void placeClientArea(QWidget* window, QPoint corner);
 
-// Where the toolkit places the windows by its logical pixels (on X, Wayland and in the browser):
-// the frame the window manager will put around `window`, which is not showing yet: its own
-// answer where it gives one, else the frame of an earlier window of the same kind.
-QMargins expectedFrame(QWidget* window);
-
 // The border flags every window needs besides its own, so that the window system treats it as
 // fixed in size.
 Qt::WindowFlags fixedBorderFlags();

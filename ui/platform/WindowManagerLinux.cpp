@@ -1,3 +1,4 @@
+#include "ui/platform/FramePlacementToolkit.h"
 #include "ui/platform/WindowManager.h"
 #include "ui/platform/WindowStates.h"
 
