@@ -3,6 +3,7 @@
 # is held against.
 set(zarvoRepository ${CMAKE_CURRENT_LIST_DIR}/..)
 qt_add_executable(label_window ${CMAKE_CURRENT_LIST_DIR}/LabelWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LayoutArguments.h
     ${zarvoRepository}/ui/platform/WindowFont.cpp)
 if(WIN32)
     target_sources(label_window PRIVATE ${zarvoRepository}/ui/platform/FontChoiceWindows.cpp

@@ -1,3 +1,4 @@
+#include "LayoutArguments.h"
 #include "ui/platform/FontChoice.h"
 #include "ui/platform/WindowFont.h"
 
@@ -10,10 +11,17 @@
 // label, so that, like the game, it starts fontconfig, loads a font and asks the session bus for
 // the accessibility bridge. The label is the table's "Money $", in the game's font and at the
 // place and size the game gives it: like the game's controls it is never sized to its text, so
-// neither program lays out or loads a font before its map that the other does not. Its caption
-// is the one argument, which the scripts that watch for it give (bench/figures.sh).
+// neither program lays out or loads a font before its map that the other does not. The scripts
+// that start it give it its caption, by which they watch for it, and the table's size, the
+// label's place and its text, from the layout table (bench/figures.sh):
+//   label_window CAPTION WIDTHxHEIGHT WIDTHxHEIGHT+LEFT+TOP TEXT
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
+    if (argc != 5) {
+        return 2;
+    }
+    const std::optional<QSize> size = sizeArgument(argv[2]);
+    const std::optional<QRect> box = boxArgument(argv[3]);
+    if (!size || !box) {
         return 2;
     }
     // Started as the game starts the toolkit, with the platform's text drawing (FontChoice.h).
@@ -23,9 +31,9 @@ int main(int argc, char* argv[]) {
     QApplication::setFont(windowFont(defaultWindowPointSize));
     QWidget window;
     window.setWindowTitle(QString::fromLocal8Bit(argv[1]));
-    window.setFixedSize(307, 276);
-    QLabel label(QStringLiteral("Money $"), &window);
-    label.setGeometry(152, 16, 41, 17);
+    window.setFixedSize(*size);
+    QLabel label(QString::fromLocal8Bit(argv[4]), &window);
+    label.setGeometry(*box);
     window.show();
     return QApplication::exec();
 }

@@ -5,7 +5,12 @@
 #   median KEY       their median
 #   spread KEY       the smallest and the largest, joined by '-'
 #   median_of        the median of the numbers read, one a line, smallest first
-# and the caption the one-label yardstick is given to show, by which it is watched for.
+# and the yardsticks' command lines, from the layout table (tests/support/layout-table.sh, which
+# the scripts source first):
+#   yardstick_arguments    the one-label window's, one a line: the caption it is given to show,
+#                          by which it is watched for, the table's client size, and the place and
+#                          text of the table's "Money $" label
+#   empty_window_size      the empty window's: the table's client size
 
 values() { grep "^$1=" "${figures:?names no file of figures}" | cut -d= -f2 | sort -g; }
 median_of() {
@@ -15,3 +20,8 @@ median() { values "$1" | median_of; }
 spread() { values "$1" | sed -n '1p;$p' | paste -sd- -; }
 # shellcheck disable=SC2034 # used by the scripts that source this one
 yardstick_title="One label"
+yardstick_arguments() {
+    printf '%s\n' "$yardstick_title" "$(layout_client_size zarvo1)" \
+        "$(layout_box zarvo1 moneylbl)" "$(layout_caption zarvo1 moneylbl)"
+}
+empty_window_size() { layout_client_size zarvo1; }

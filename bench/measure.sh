@@ -27,12 +27,17 @@ rolls=${ZARVO_BENCH_ROLLS:-1000}
 rolls_probe=(--name "$table_title" --step BackSpace --step 1 --step Tab --step space
     --press Return --rolls "$rolls" --each Shift_L+Tab --each 1 --each Tab --each space)
 
+yardstick=$(yardstick_arguments)
+mapfile -t label_arguments <<<"$yardstick"
+empty_size=$(empty_window_size)
+
 # One launch of each per repetition, taking turns, so all see the same machine.
 for run in $(seq "$repetitions"); do
     echo "repetition $run of $repetitions" >&2
-    "$probe" -- "$build_dir/label_window" "$yardstick_title" 2>/dev/null |
+    "$probe" -- "$build_dir/label_window" "${label_arguments[@]}" 2>/dev/null |
         sed 's/^/label_/' >>"$figures"
-    "$probe" -- "$build_dir/minimal_window" 2>/dev/null | sed 's/^/minimal_/' >>"$figures"
+    "$probe" -- "$build_dir/minimal_window" "$empty_size" 2>/dev/null |
+        sed 's/^/minimal_/' >>"$figures"
     "$probe" "${game_probe[@]}" -- "$build_dir/zarvo/ui/zarvo" 2>/dev/null |
         sed 's/^/game_/' >>"$figures"
 done

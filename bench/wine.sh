@@ -39,6 +39,8 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 "$wineserver" -p >/dev/null 2>&1
 "$wine" wineboot >/dev/null 2>&1
+yardstick=$(yardstick_arguments)
+mapfile -t label_arguments <<<"$yardstick"
 figures=$(mktemp)
 trap 'rm -f "$figures" "$figures.run"; "$wineserver" -k 2>/dev/null || true' EXIT
 for run in $(seq "$repetitions"); do
@@ -46,7 +48,7 @@ for run in $(seq "$repetitions"); do
     for program in label_window zarvo; do
         # Into a file: a process Wine starts for the program may hold the output open after it.
         arguments=()
-        [ "$program" = zarvo ] || arguments=("$yardstick_title")
+        [ "$program" = zarvo ] || arguments=("${label_arguments[@]}")
         "$probe" --first "${first_window[$program]}" -- "$wine" "$windows_build/$program.exe" \
             "${arguments[@]}" >"$figures.run" 2>/dev/null
         sed "s/^/${program}_/" "$figures.run" >>"$figures"
