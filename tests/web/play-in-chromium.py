@@ -379,6 +379,12 @@ def play(page, site_url, faces, events):
     dice_before = player.cut(table.box("roll1")), player.cut(table.box("roll2"))
     quit_dialog, quit_picture = open_dialog("quit", "closecom")
     player.click(table.centre("roolincom"))
+    # Qt for the browser raises the clicked table over the dialog, and the program brings the
+    # dialog back over it once the table is drawn; keys typed in between go to the table, which
+    # the dialog blocks, so the player looks at the page again before typing, as a person does.
+    # A run on a busy machine ended the game here, by all signs with the Tab lost and the
+    # Space taking Yes.
+    player.settled()
     player.key("Tab")
     player.key("Space")
     check_gone(quit_dialog, quit_picture)
