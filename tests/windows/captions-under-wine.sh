@@ -6,7 +6,6 @@
 #   captions-under-wine.sh ZARVO_EXE WINE_FONTS_DIR
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/../support/layout-table.sh"
 
 exe=$1
 wine_fonts=$2
@@ -34,13 +33,6 @@ for control in aboutcom closecom roolincom; do
 done
 add_caption about Label1
 quit_question=$(layout_box quit Label1)
-
-# A click in the middle of a button of the program's window of this name.
-click_button() {
-    local x y
-    read -r x y <<<"$(layout_centre "$2" "$3")"
-    x_probe click-in "$1" "$x" "$y"
-}
 
 # The columns (or, with "rows", the rows) of a cut that hold ink, as a line of # and . marks.
 ink_profile() {

@@ -8,7 +8,6 @@
 #   centring-under-wine.sh ZARVO_EXE WINDOW_RECTS_EXE
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/../support/layout-table.sh"
 
 exe=$1
 rects=$2
@@ -29,13 +28,6 @@ trap restore_dpi EXIT
 # Windows' rectangles of the shown window of this title, as "NAME LEFT TOP RIGHT BOTTOM" lines,
 # and its DPI; it may show only after the probe has started.
 window_rects() { timeout 90 "$wine" "$rects" 60 "$1" | tr -d '\r'; }
-
-# A click in the middle of a button, whose place the layout table gives at 96 DPI.
-click_button() {
-    local x y
-    read -r x y <<<"$(layout_centre "$2" "$3")"
-    x_probe click-in "$1" $((x * dpi / 96)) $((y * dpi / 96))
-}
 
 # Where an edge of a window of this extent stands, centred from the screen's edge: the half
 # pixel left over rounds away from that edge, and a window larger than the screen keeps to it.
@@ -84,13 +76,13 @@ for dpi in 96 120 144; do
     table=$(wait_for_window "$(layout_title zarvo1)" 120)
     sleep 0.5
     check_centred zarvo1
-    click_button "$table" zarvo1 aboutcom
+    click_button "$table" zarvo1 aboutcom "$dpi"
     wait_for_window "$(layout_title about)" 60 >/dev/null
     sleep 0.5
     check_centred about
     x_probe keys space
     wait_for_window_gone "$(layout_title about)" 60
-    click_button "$table" zarvo1 closecom
+    click_button "$table" zarvo1 closecom "$dpi"
     wait_for_window "$(layout_title quit)" 60 >/dev/null
     sleep 0.5
     check_centred quit

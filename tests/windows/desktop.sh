@@ -8,6 +8,7 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/wine-environment.sh" \
     "${ZARVO_WINDOWS_BUILD:?the Windows build tree}" desktop
+source "$(dirname "${BASH_SOURCE[0]}")/../support/layout-table.sh"
 
 stop_wine() {
     "$wineserver" -k 2>/dev/null || true
@@ -32,6 +33,15 @@ wait_until() {
 
 # One question to the X probe or one piece of input through it, each answered within seconds.
 x_probe() { timeout 10 "${ZARVO_X_PROBE:?the path of zarvo_xprobe}" "$@"; }
+
+# A click in the middle of a button of the program's window with this X id and this name, its
+# place in the layout table taken to a screen of DPI dots an inch (96 unless given).
+#   click_button WINDOW_ID WINDOW CONTROL [DPI]
+click_button() {
+    local x y scale=${4:-96}
+    read -r x y <<<"$(layout_centre "$2" "$3")"
+    x_probe click-in "$1" $((x * scale / 96)) $((y * scale / 96))
+}
 # What the probe says when what it was asked for is not there.
 probe_not_found=1
 

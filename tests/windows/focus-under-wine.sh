@@ -8,7 +8,6 @@
 #   focus-under-wine.sh ZARVO_EXE
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/../support/layout-table.sh"
 
 exe=$1
 scratch=$(mktemp -d)
@@ -40,8 +39,7 @@ sleep 1
 # option buttons, and an arrow key moves within it.
 shoot_focus zarvo1 "$table" none:bet Tab:passbut Down:dontbut Tab:roolincom Tab:aboutcom \
     Tab:closecom Tab:bet
-read -r x y <<<"$(layout_centre zarvo1 closecom)"
-x_probe click-in "$table" "$x" "$y"
+click_button "$table" zarvo1 closecom
 quit=$(wait_for_window "$(layout_title quit)" 10)
 sleep 0.5
 shoot_focus quit "$quit" none:yescom Tab:nocom Tab:yescom

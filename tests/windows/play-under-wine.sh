@@ -8,7 +8,6 @@
 #   play-under-wine.sh ZARVO_EXE FACES_DIR PROGRAM_ICON
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/../support/layout-table.sh"
 
 exe=$1
 faces=$2
