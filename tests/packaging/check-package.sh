@@ -42,15 +42,16 @@ expect_caption_bar() {
     QT_QPA_PLATFORM=wayland QT_LOGGING_RULES=qt.core.library.debug=true \
         bash "$(dirname "${BASH_SOURCE[0]}")/../desktop/with-weston.sh" bash -c '
         "$1" 2>"$2" & pid=$!
-        for _ in $(seq 100); do
-            grep -q "libzarvo_caption_bar.so\" loaded library" "$2" && break
+        # Up to 30 seconds: a machine busy with other builds starts Weston and the program slowly.
+        for _ in $(seq 300); do
+            grep -qs "libzarvo_caption_bar.so\" loaded library" "$2" && break
             sleep 0.1
         done
         kill "$pid"
         wait "$pid" || true
     ' _ "$root/usr/games/zarvo" "$log"
     grep -q "\"$root/usr/lib/zarvo/[^\"]*libzarvo_caption_bar.so\" loaded library" "$log" ||
-        fail "$root/usr/games/zarvo did not load its caption bar on Wayland: $(grep -i "decoration\|caption" "$log")"
+        fail "$root/usr/games/zarvo did not load its caption bar on Wayland; it said:"$'\n'"$(grep -v "checking directory path\|looking at\|metadata" "$log")"
 }
 
 echo "== cmake --install"
