@@ -43,6 +43,9 @@ install_missing_packages() {
 }
 
 jobs=$(nproc)
+# The toolchains built from source (Qt for Windows and for the browser) are kept here, outside the
+# clone, from one run to the next.
+export ZARVO_TOOLCHAIN_CACHE=${ZARVO_TOOLCHAIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zarvo}
 # Whether setup.sh test checks the 32-bit Windows build under Wine too, beside the 64-bit one
 # (yes or no); the README says what it costs.
 test_windows_32_bit=no
@@ -75,10 +78,20 @@ if [ "$mode" = play ]; then
     exec build/play/ui/zarvo
 fi
 
-# No test writes into the home folder: what lies there is listed now and held against the
-# listing once every test has run.
-mkdir -p build
-bash setup/home-untouched.sh before build/home-before.txt
+# The run takes nothing from the caller's desktop and writes nothing into their home: it has a
+# home of its own, empty, which must be empty still at the end (each test has a home, runtime
+# folder and session bus of its own besides, tests/support/test-session.sh), no display and no
+# bus that a program could autolaunch one from. Every process it starts carries its mark, so
+# that none may be found alive at the end.
+run_home=$PWD/build/run-home
+rm -rf "$run_home"
+mkdir -p "$run_home"
+export HOME=$run_home XDG_CONFIG_HOME=$run_home/.config XDG_DATA_HOME=$run_home/.local/share
+export XDG_STATE_HOME=$run_home/.local/state XDG_CACHE_HOME=$run_home/.cache
+unset DISPLAY WAYLAND_DISPLAY XAUTHORITY XDG_RUNTIME_DIR XDG_SESSION_TYPE XDG_CURRENT_DESKTOP
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null
+ZARVO_TEST_RUN=$$-$(date +%s%N)
+export ZARVO_TEST_RUN
 
 # The statistics play millions of games; they run once, in the optimised release build.
 echo "== Debug build: unit, window, screen, accessibility and package tests"
@@ -127,5 +140,6 @@ bash setup/web/build.sh "$jobs" test
 echo "== Reproducible: the .deb and the Windows packages built twice, the same bit for bit"
 bash tests/packaging/check-reproducible.sh "$jobs"
 
-echo "== The home folder after the tests"
-bash setup/home-untouched.sh after build/home-before.txt
+echo "== What the run left: its home folder and its processes"
+bash setup/home-untouched.sh "$run_home"
+python3 setup/processes-ended.py "$ZARVO_TEST_RUN"

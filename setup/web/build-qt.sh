@@ -37,7 +37,7 @@ qt_options=(
 qt_version=$(debian_qt_version)
 emscripten_version=$(dpkg-query -W -f='${Version}' emscripten)
 key=$(printf '%s\n' "$qt_version" "$emscripten_version" "${qt_options[@]}" | sha256sum | cut -c1-12)
-prefix=${XDG_CACHE_HOME:-$HOME/.cache}/zarvo/qt-wasm-${qt_version%%+*}-$key
+prefix=${ZARVO_TOOLCHAIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zarvo}/qt-wasm-${qt_version%%+*}-$key
 
 if [ -f "$prefix/.complete" ]; then
     echo "Qt for WebAssembly $qt_version from the cache" >&2

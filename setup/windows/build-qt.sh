@@ -47,7 +47,7 @@ qt_options=(
 
 qt_version=$(debian_qt_version)
 key=$(printf '%s\n' "$qt_version" "${qt_options[@]}" | cat - "${toolchain_files[@]}" | sha256sum | cut -c1-12)
-prefix=${XDG_CACHE_HOME:-$HOME/.cache}/zarvo/qt-windows-${qt_version%%+*}-$key
+prefix=${ZARVO_TOOLCHAIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zarvo}/qt-windows-${qt_version%%+*}-$key
 
 # The notices of Qt and of what it bundles, which the packages ship: every qt_attribution.json
 # of the source, the licence files beside them and Qt's own licences, kept beside the installed

@@ -4,7 +4,11 @@
 #   with-wayland-compositor.sh mutter|kwin COMMAND [ARGUMENT]...
 # The command runs on that bus, where the compositor's own services answer (mutter's remote
 # desktop and screen casts, with PipeWire for the casts); WAYLAND_DISPLAY names its socket.
+# Home, runtime folder and bus are a test session's (tests/support/test-session.sh).
 set -euo pipefail
+if [ -z "${ZARVO_TEST_SESSION:-}" ]; then
+    exec bash "$(dirname "${BASH_SOURCE[0]}")/../support/test-session.sh" bash "${BASH_SOURCE[0]}" "$@"
+fi
 compositor=${1:-}
 case "$compositor" in
 mutter | kwin) ;;
@@ -19,33 +23,20 @@ if [ $# -eq 0 ]; then
     exit 2
 fi
 
-# Home and runtime directory in one temporary folder, so nothing of the machine's user changes
-# what the compositor does and nothing it writes (dconf, KDE's settings) stays.
+# The compositor and the command share the test session's home, runtime folder and bus, where
+# the compositor's own services answer; nothing it writes (dconf, KDE's settings) stays.
 root=$(mktemp -d)
-chmod 700 "$root"
-mkdir -m 700 "$root/home" "$root/runtime"
 pids=()
-bus_pid=
 cleanup() {
     local pid
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null || true
     rm -rf "$root"
 }
 trap cleanup EXIT
-
-export HOME=$root/home XDG_RUNTIME_DIR=$root/runtime
-# Mesa keeps its shader cache under the home folder of the password database, not HOME, unless
-# XDG_CACHE_HOME names another.
-export XDG_CACHE_HOME=$HOME/.cache
 unset DISPLAY WAYLAND_DISPLAY
-printed=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$printed")
-bus_pid=$(sed -n 2p <<<"$printed")
-export DBUS_SESSION_BUS_ADDRESS
 
 log=$root/$compositor.log
 if [ "$compositor" = mutter ]; then

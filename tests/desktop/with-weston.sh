@@ -11,7 +11,11 @@
 #       nested in the X server named by DISPLAY, which gives it a seat to take input on, with
 #       XWayland: DISPLAY then names XWayland's display. Headless, XWayland dies at the first
 #       synthetic (XTest) event, having no seat to send it through.
+# Compositor and command run in a test session (tests/support/test-session.sh) unless already in one.
 set -euo pipefail
+if [ -z "${ZARVO_TEST_SESSION:-}" ]; then
+    exec bash "$(dirname "${BASH_SOURCE[0]}")/../support/test-session.sh" bash "${BASH_SOURCE[0]}" "$@"
+fi
 
 mode=headless
 case "${1:-}" in
@@ -35,9 +39,6 @@ cleanup() {
 trap cleanup EXIT
 
 export XDG_RUNTIME_DIR=$runtime
-# Mesa keeps its shader cache under the home folder of the password database, not HOME, unless
-# XDG_CACHE_HOME names another; the compositor's and the program's go with the runtime folder.
-export XDG_CACHE_HOME=$runtime/cache
 options=(--socket=zarvo-test --width=1024 --height=768 --idle-time=0)
 if [ "$mode" = headless ]; then
     unset DISPLAY

@@ -12,6 +12,7 @@ if [ $# -lt 2 ] || [ -z "${DISPLAY:-}" ] || [ -z "${ZARVO_X_PROBE:-}" ]; then
 fi
 manager=$1
 shift
+source "$(dirname "${BASH_SOURCE[0]}")/../support/session-bus.sh"
 
 # A home of its own, so no configuration of the machine's user changes what the tests see.
 home=$(mktemp -d)
@@ -19,33 +20,28 @@ manager_pid=
 bus_pid=
 finish() {
     [ -z "$manager_pid" ] || { kill "$manager_pid" 2>/dev/null && wait "$manager_pid" 2>/dev/null; } || true
-    [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null || true
+    [ -z "$bus_pid" ] || { kill "$bus_pid" 2>/dev/null && wait "$bus_pid" 2>/dev/null; } || true
     rm -rf "$home"
 }
 trap finish EXIT
 
-# Xfwm4 reads its settings through D-Bus and does not start without a session bus; Mutter would
-# otherwise join the session of the desktop the tests run on. Each gets a bus of its own, which the
-# command stays off, so the command runs on the same terms under every manager. The services the
-# bus starts for them (xfwm4's settings store) share their home.
-start_session_bus() {
-    local printed
-    printed=$(HOME=$home dbus-daemon --session --fork --print-address=1 --print-pid=1)
-    bus_address=$(sed -n 1p <<<"$printed")
-    bus_pid=$(sed -n 2p <<<"$printed")
-}
+# Xfwm4 reads its settings through D-Bus and does not start without a session bus, and Mutter
+# offers its services on one. Each gets a bus of its own, which the command stays off, so the
+# command runs on the same terms under every manager. The services the bus starts for them
+# (xfwm4's settings store) share their home.
+manager_bus() { HOME=$home start_session_bus "$home"; }
 
 case "$manager" in
 openbox) HOME=$home openbox --sm-disable >"$home/manager.log" 2>&1 & manager_pid=$! ;;
 icewm) HOME=$home icewm >"$home/manager.log" 2>&1 & manager_pid=$! ;;
 xfwm4)
-    start_session_bus
+    manager_bus
     DBUS_SESSION_BUS_ADDRESS=$bus_address HOME=$home \
         xfwm4 --compositor=off --sm-client-disable >"$home/manager.log" 2>&1 &
     manager_pid=$!
     ;;
 mutter)
-    start_session_bus
+    manager_bus
     # Mesa, which draws Mutter's compositing, keeps its shader cache in the account's home folder
     # from the password database, not in HOME, unless XDG_CACHE_HOME names another.
     DBUS_SESSION_BUS_ADDRESS=$bus_address HOME=$home XDG_CACHE_HOME=$home/.cache \

@@ -4,11 +4,15 @@
 # Xvfb picks a free display itself and writes its number to a pipe (-displayfd), so servers that
 # start at the same moment never race for a display number; a cookie of its own keeps out any
 # client that reaches this display by mistake. No reset when the last client leaves: the next
-# test would find the server mid-way. The command gets a runtime folder of its own as well.
+# test would find the server mid-way. Server and command run in a test session
+# (tests/support/test-session.sh): a home, runtime folder and session bus of their own.
 set -euo pipefail
 if [ $# -eq 0 ]; then
     echo "usage: run-on-xvfb.sh COMMAND [ARGUMENT]..." >&2
     exit 2
+fi
+if [ -z "${ZARVO_TEST_SESSION:-}" ]; then
+    exec bash "$(dirname "${BASH_SOURCE[0]}")/../support/test-session.sh" bash "${BASH_SOURCE[0]}" "$@"
 fi
 
 scratch=$(mktemp -d)
@@ -44,13 +48,6 @@ if [ -z "$display" ]; then
     exit 1
 fi
 export DISPLAY=:$display
-# A runtime folder of its own: the desktop services the command starts (the accessibility bus,
-# dconf) keep their sockets and caches there, not in the user's home folder.
-export XDG_RUNTIME_DIR=$scratch/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-# Mesa, which a client drawing with OpenGL on this server loads, keeps its shader cache in the
-# home folder from the password database, not in HOME, unless XDG_CACHE_HOME names another.
-export XDG_CACHE_HOME=$scratch/cache
 
 # In the background, so a TERM from the test driver is handled at once and ends the server too.
 "$@" &
