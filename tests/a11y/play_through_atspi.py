@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Games of the real program, played the way a screen reader user plays them.
 
-Runs inside an X server and a D-Bus session (run-on-xvfb.sh dbus-run-session -- this script):
+Runs inside an X server and its test session's D-Bus session bus (run-on-xvfb.sh this script):
 starts the program with Qt's AT-SPI bridge switched on, finds the table through AT-SPI, checks
 the name the program goes by, reads the bankroll, types a bet through the editable-text
 interface, chooses the pass side and presses Roll Dice through their actions until the game
