@@ -16,4 +16,8 @@ make_emsdk_folder() {
     export EMSDK=$1 EMSCRIPTEN=/usr/share/emscripten
     # Emscripten's tools load Debian's acorn, which a node from elsewhere does not look for.
     export NODE_PATH=/usr/share/nodejs
+    # Emscripten keeps the libraries it builds beside itself where it may write there, and else in
+    # the home folder; the toolchain cache keeps them from one run to the next.
+    [ -w "$EMSCRIPTEN" ] ||
+        export EM_CACHE=${ZARVO_TOOLCHAIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zarvo}/emscripten
 }
