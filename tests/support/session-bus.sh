@@ -1,6 +1,8 @@
+# shellcheck shell=bash
 # Sourced: starts a D-Bus session bus that stays the caller's child, so it ends with the test
 # however the test ends (a daemon that forks itself away outlives a test that is killed).
 #   start_session_bus FOLDER   listens in FOLDER, logs there; sets bus_address and bus_pid
+# shellcheck disable=SC2034 # bus_pid and bus_address are the caller's
 start_session_bus() {
     local folder=$1
     mkfifo "$folder/bus-address"
