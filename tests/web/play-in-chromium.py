@@ -2,11 +2,11 @@
 """Plays the browser build in headless Chromium and checks what a player sees: the splash framed
 and centred, the table about two seconds later, a game played with the mouse and the keys until it
 settles, each roll judged by the dice read off the screen, a refusal, About and Quit? over the
-table and back where they were, clicks on the table ignored while Quit? shows, a fresh table after
-the close box, and Yes ending the program: the ended page, no fault, nothing running after, and
-its button starting afresh; then a loss of the whole bankroll ending it the same way, the Enter
-that rolled it not starting afresh. Then the splash again at device-pixel ratio 2, the faces
-sharp.
+table and back where they were (About shown again by a key too), clicks on the table ignored while
+Quit? shows, a fresh table after the close box, and Yes ending the program: the ended page, no
+fault, nothing running after, and its button starting afresh; then a loss of the whole bankroll
+ending it the same way, the Enter that rolled it not starting afresh. Then the splash again at
+device-pixel ratio 2, the faces sharp.
 Titles, sizes, places and messages come from the layout table that ZARVO_LAYOUT_TABLE names; the
 page is served on 127.0.0.1 only.
     play-in-chromium.py SITE_DIR FACES_DIR"""
@@ -342,8 +342,11 @@ def play(page, site_url, faces, events):
 
     def open_dialog(name, button):
         player.click(table.centre(button))
+        return shown_dialog(name)
+
+    def shown_dialog(name):
         # Centred to the pixel, which the program rounds as it places the window; a busy machine
-        # may draw it a while after the click.
+        # may draw it a while after the button was pressed.
         centred = centred_window(name, frame)
         deadline = time.monotonic() + 5
         while time.monotonic() < deadline:
@@ -361,10 +364,18 @@ def play(page, site_url, faces, events):
         if player.cut(dialog.outer) == under:
             fail(f"the {dialog.name} dialog is still showing")
 
-    # About, hidden with OK by the keyboard and shown again where it was.
+    # About, hidden with OK by the keyboard and shown again where it was: by the keyboard, from
+    # the About button, which kept the table's focus, and by a click. Shown again, it comes over
+    # the table, which went to the top as the dialog hid, and it takes the keys.
     about, about_picture = open_dialog("about", "aboutcom")
     if Faces.value(player, about.box("Image2"), faces.big) != 3:
         fail("the About dialog does not show its big three")
+    player.key("Space")
+    check_gone(about, about_picture)
+    player.key("Space")
+    again, _ = shown_dialog("about")
+    if (again.left, again.top) != (about.left, about.top):
+        fail("About came back elsewhere")
     player.key("Space")
     check_gone(about, about_picture)
     again, _ = open_dialog("about", "aboutcom")
