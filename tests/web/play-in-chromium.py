@@ -449,10 +449,19 @@ def play(page, site_url, faces, events):
         fail("the keys alone did not roll the fresh table's come-out")
     print(f"the keys alone rolled {big[0]} and {big[1]} on the fresh table")
 
+    # The bet's text copied in the game puts it on the clipboard, as on the desktop.
+    player.click(table.centre("bet"))
+    player.key("a", 2)
+    page.copy()
+    bet_text = page.clipboard_text()
+    if not bet_text:
+        fail("Control+C in the bet box put nothing on the clipboard")
+
     # Yes ends the program: every window goes, the page says so, nothing runs after.
     open_dialog("quit", "closecom")
     player.click(quit_dialog.centre("yescom"))
     check_ended(page, player, events, "Yes")
+    check_copy_from_ended_page(page, bet_text)
     player.key("Enter")
     page.browser.wait_for_event("Page.loadEventFired", page.session)
     lose_everything(page, player, table, events)
@@ -490,6 +499,28 @@ def check_ended(page, player, events, cause):
         fail(f"the page reported faults: {faults[:3]}")
     if page.evaluate("document.activeElement.id") != "again":
         fail("the button that starts afresh does not have the keyboard focus")
+
+
+def check_copy_from_ended_page(page, bet_text):
+    """The words of the ended page, selected with a triple click and copied, are what the
+    clipboard then holds, not what the ended program had put there."""
+    words = page.evaluate("document.querySelector('#ended p').textContent")
+    x, y = page.evaluate("(() => { const box = document.querySelector('#ended p')"
+                         ".getBoundingClientRect(); return [box.x + box.width / 2, "
+                         "box.y + box.height / 2]; })()")
+    page.click(x, y, clicks=3)
+    page.copy()
+    # The program's copy, had it answered, writes the clipboard a moment later.
+    time.sleep(0.5)
+    copied = page.clipboard_text()
+    if copied.strip() != words:
+        fail(f"copying '{words}' from the ended page put {copied!r} on the clipboard "
+             f"(the bet's text copied in the game was {bet_text!r})")
+    print(f"'{words}' copied from the ended page")
+    # The click took the focus from the button that starts afresh; Tab brings it back.
+    page.key("Tab")
+    if page.evaluate("document.activeElement.id") != "again":
+        fail("Tab from the ended page's words does not reach the button that starts afresh")
 
 
 def lose_everything(page, player, table, events):
@@ -578,6 +609,9 @@ def main():
     faces = Faces(sys.argv[2])
     with tempfile.TemporaryDirectory() as profile, Chromium(profile) as browser:
         page = browser.open_page(*VIEWPORT, 1)
+        browser.send("Browser.grantPermissions",
+                     {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"],
+                      "origin": site_url.rstrip("/")})
         try:
             play(page, site_url, faces, functools.partial(page_events, page))
             check_sharp_at_scale_two(browser.open_page(*VIEWPORT, 2), site_url, faces)
