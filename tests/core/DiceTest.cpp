@@ -4,9 +4,11 @@
 #include "dice/Die.h"
 #include "dice/DieFace.h"
 
+#include <chrono>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -73,6 +75,29 @@ TEST(ClockRandomSource, EveryBitOfTheReadingChangesTheDraws) {
         EXPECT_NE(drawsAfterReading(reading),
                   drawsAfterReading(reading ^ (std::int64_t{1} << bit)));
     }
+}
+
+std::vector<int> throwsOf(ClockRandomSource& random) {
+    std::vector<int> throws(200);
+    for (int& die : throws) {
+        die = throwDie(random);
+    }
+    return throws;
+}
+
+// Two programs started a moment apart must not throw the same dice: each source is seeded from
+// the clock as it is made, to the clock's full resolution. The second is made once the clock
+// has moved on from the first, a few microseconds later; 200 throws of different seeds agree by
+// chance with odds of 6^-200.
+TEST(ClockRandomSource, SourcesMadeAMomentApartThrowDifferentDice) {
+    using Clock = std::chrono::high_resolution_clock;
+    ClockRandomSource first;
+    const auto firstMade = Clock::now();
+    while (Clock::now() == firstMade) {
+        std::this_thread::sleep_for(std::chrono::microseconds(10));
+    }
+    ClockRandomSource second;
+    EXPECT_NE(throwsOf(first), throwsOf(second));
 }
 
 struct ValueFaces {

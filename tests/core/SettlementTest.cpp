@@ -3,6 +3,7 @@
 #include "logic/DecimalText.h"
 #include "logic/Messages.h"
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -159,6 +160,21 @@ TEST_P(BankrollAsShown, HoldsWhatItsCaptionShows) {
     EXPECT_EQ(controls.ended, row.ended);
 }
 
+// Bankrolls of 309 whole digits and a sign, the longest captions, reached by winning negative
+// bets of as many digits: each number's exact digits, so that the caption is the bet's text.
+const std::string negativeOf309Digits =
+    "-"
+    "1000000000000000010979063629440455417404923096773118463368106829031575854049114915371633"
+    "2897849468889906124966972117251561159028374314008832830700919814604603127166450293302718"
+    "5697489699588559043338384466165001178426897626212945177628091195786707458122783970171784"
+    "415105291802893207873272974885715430223118336";
+const std::string negativeLargestDouble =
+    "-"
+    "1797693134862315708145274237317043567980705675258449965989174768031572607800285387605895"
+    "5863276687817154045895351438246423432132688946418276846754670353751698604991057655128207"
+    "6245490090389328944075868508455133942304583236903222948165808559332123348274797826204144"
+    "723168738177180919299881250404026184124858368";
+
 INSTANTIATE_TEST_SUITE_P(
     Stakes, BankrollAsShown,
     ::testing::Values(
@@ -173,7 +189,17 @@ INSTANTIATE_TEST_SUITE_P(
               "0",
               0,
               true},
-        Games{"loss_just_below_a_whole", {{"98.9", false}, {"0.1", false}}, "1", 1, false}),
+        Games{"loss_just_below_a_whole", {{"98.9", false}, {"0.1", false}}, "1", 1, false},
+        Games{"negative_bet_of_309_digits_won",
+              {{negativeOf309Digits, true}},
+              negativeOf309Digits,
+              -1e308,
+              false},
+        Games{"negative_largest_double_won",
+              {{negativeLargestDouble, true}},
+              negativeLargestDouble,
+              -std::numeric_limits<double>::max(),
+              false}),
     RowName{});
 
 using ShownBankroll = TableFixture;

@@ -162,10 +162,24 @@ class Page:
         self.send("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": button,
                                                "clickCount": clicks})
 
-    def click(self, x, y):
+    def click(self, x, y, clicks=1):
+        """A click, or a double or triple click with clicks 2 or 3."""
         self.mouse("mouseMoved", x, y, button="none", clicks=0)
-        self.mouse("mousePressed", x, y)
-        self.mouse("mouseReleased", x, y)
+        for count in range(1, clicks + 1):
+            self.mouse("mousePressed", x, y, clicks=count)
+            self.mouse("mouseReleased", x, y, clicks=count)
+
+    def copy(self):
+        """Control+C, also as the browser's copy command, which a headless page does not take from
+        the keys alone."""
+        base = {"key": "c", "code": "KeyC", "windowsVirtualKeyCode": ord("C"), "modifiers": 2}
+        self.send("Input.dispatchKeyEvent", {"type": "keyDown", **base, "commands": ["copy"]})
+        self.send("Input.dispatchKeyEvent", {"type": "keyUp", **base})
+
+    def clipboard_text(self):
+        """The text on the clipboard; the page's origin must have been granted clipboardReadWrite
+        (Browser.grantPermissions)."""
+        return self.evaluate("navigator.clipboard.readText()")
 
     # The keys by DOM name, with the codes a page's key handlers read.
     _keys = {"Enter": (13, "\r"), "Tab": (9, ""), "Backspace": (8, ""), "End": (35, ""),

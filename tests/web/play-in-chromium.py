@@ -2,11 +2,11 @@
 """Plays the browser build in headless Chromium and checks what a player sees: the splash framed
 and centred, the table about two seconds later, a game played with the mouse and the keys until it
 settles, each roll judged by the dice read off the screen, a refusal, About and Quit? over the
-table and back where they were, clicks on the table ignored while Quit? shows, a fresh table after
-the close box, and Yes ending the program: the ended page, no fault, nothing running after, and
-its button starting afresh; then a loss of the whole bankroll ending it the same way, the Enter
-that rolled it not starting afresh. Then the splash again at device-pixel ratio 2, the faces
-sharp.
+table and back where they were (About shown again by a key too), clicks on the table ignored while
+Quit? shows, a fresh table after the close box, and Yes ending the program: the ended page, no
+fault, nothing running after, and its button starting afresh; then a loss of the whole bankroll
+ending it the same way, the Enter that rolled it not starting afresh. Then the splash again at
+device-pixel ratio 2, the faces sharp.
 Titles, sizes, places and messages come from the layout table that ZARVO_LAYOUT_TABLE names; the
 page is served on 127.0.0.1 only.
     play-in-chromium.py SITE_DIR FACES_DIR"""
@@ -342,8 +342,11 @@ def play(page, site_url, faces, events):
 
     def open_dialog(name, button):
         player.click(table.centre(button))
+        return shown_dialog(name)
+
+    def shown_dialog(name):
         # Centred to the pixel, which the program rounds as it places the window; a busy machine
-        # may draw it a while after the click.
+        # may draw it a while after the button was pressed.
         centred = centred_window(name, frame)
         deadline = time.monotonic() + 5
         while time.monotonic() < deadline:
@@ -361,10 +364,18 @@ def play(page, site_url, faces, events):
         if player.cut(dialog.outer) == under:
             fail(f"the {dialog.name} dialog is still showing")
 
-    # About, hidden with OK by the keyboard and shown again where it was.
+    # About, hidden with OK by the keyboard and shown again where it was: by the keyboard, from
+    # the About button, which kept the table's focus, and by a click. Shown again, it comes over
+    # the table, which went to the top as the dialog hid, and it takes the keys.
     about, about_picture = open_dialog("about", "aboutcom")
     if Faces.value(player, about.box("Image2"), faces.big) != 3:
         fail("the About dialog does not show its big three")
+    player.key("Space")
+    check_gone(about, about_picture)
+    player.key("Space")
+    again, _ = shown_dialog("about")
+    if (again.left, again.top) != (about.left, about.top):
+        fail("About came back elsewhere")
     player.key("Space")
     check_gone(about, about_picture)
     again, _ = open_dialog("about", "aboutcom")
@@ -438,10 +449,19 @@ def play(page, site_url, faces, events):
         fail("the keys alone did not roll the fresh table's come-out")
     print(f"the keys alone rolled {big[0]} and {big[1]} on the fresh table")
 
+    # The bet's text copied in the game puts it on the clipboard, as on the desktop.
+    player.click(table.centre("bet"))
+    player.key("a", 2)
+    page.copy()
+    bet_text = page.clipboard_text()
+    if not bet_text:
+        fail("Control+C in the bet box put nothing on the clipboard")
+
     # Yes ends the program: every window goes, the page says so, nothing runs after.
     open_dialog("quit", "closecom")
     player.click(quit_dialog.centre("yescom"))
     check_ended(page, player, events, "Yes")
+    check_copy_from_ended_page(page, bet_text)
     player.key("Enter")
     page.browser.wait_for_event("Page.loadEventFired", page.session)
     lose_everything(page, player, table, events)
@@ -479,6 +499,28 @@ def check_ended(page, player, events, cause):
         fail(f"the page reported faults: {faults[:3]}")
     if page.evaluate("document.activeElement.id") != "again":
         fail("the button that starts afresh does not have the keyboard focus")
+
+
+def check_copy_from_ended_page(page, bet_text):
+    """The words of the ended page, selected with a triple click and copied, are what the
+    clipboard then holds, not what the ended program had put there."""
+    words = page.evaluate("document.querySelector('#ended p').textContent")
+    x, y = page.evaluate("(() => { const box = document.querySelector('#ended p')"
+                         ".getBoundingClientRect(); return [box.x + box.width / 2, "
+                         "box.y + box.height / 2]; })()")
+    page.click(x, y, clicks=3)
+    page.copy()
+    # The program's copy, had it answered, writes the clipboard a moment later.
+    time.sleep(0.5)
+    copied = page.clipboard_text()
+    if copied.strip() != words:
+        fail(f"copying '{words}' from the ended page put {copied!r} on the clipboard "
+             f"(the bet's text copied in the game was {bet_text!r})")
+    print(f"'{words}' copied from the ended page")
+    # The click took the focus from the button that starts afresh; Tab brings it back.
+    page.key("Tab")
+    if page.evaluate("document.activeElement.id") != "again":
+        fail("Tab from the ended page's words does not reach the button that starts afresh")
 
 
 def lose_everything(page, player, table, events):
@@ -567,6 +609,9 @@ def main():
     faces = Faces(sys.argv[2])
     with tempfile.TemporaryDirectory() as profile, Chromium(profile) as browser:
         page = browser.open_page(*VIEWPORT, 1)
+        browser.send("Browser.grantPermissions",
+                     {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"],
+                      "origin": site_url.rstrip("/")})
         try:
             play(page, site_url, faces, functools.partial(page_events, page))
             check_sharp_at_scale_two(browser.open_page(*VIEWPORT, 2), site_url, faces)
