@@ -7,6 +7,7 @@
 #include <QTest>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 // The program's windows under a window manager of the tests' own, at the scale the test runs
 // with (QT_SCALE_FACTOR): centred by the frame the manager says it will add, or, where it does
@@ -91,6 +92,22 @@ private slots:
             ProgramWindow& window = program.load(QString::fromLatin1(name));
             showAndWait(window);
             verifyCentredByFrame(window, frame);
+        }
+    }
+
+    // Each window is centred by the manager's answer for it, not by one it gave another window.
+    void eachWindowCentredByItsOwnAnswer() {
+        startManager(true);
+        TestProgram program(std::chrono::hours(1));
+        const std::pair<const char*, Frame> answers[] = {{"Title", frame},
+                                                         {"zarvo1", {4, 12, 30, 6}},
+                                                         {"about", {12, 2, 24, 14}},
+                                                         {"quit", {2, 8, 50, 4}}};
+        for (const auto& [name, answer] : answers) {
+            m_manager->setFrame(answer);
+            ProgramWindow& window = program.load(QString::fromLatin1(name));
+            showAndWait(window);
+            verifyCentredByFrame(window, answer);
         }
     }
 

@@ -356,6 +356,8 @@ private slots:
               }()
                   .c_str());
         QVERIFY2(standsAsBefore(target, place), "the window is not back as it was");
+        // Also after a restore, which the window system shows without the program's show.
+        verifyOffers(target, name);
         verifyGameGoesOn(name, target);
     }
 

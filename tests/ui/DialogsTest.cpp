@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QTextLayout>
 
@@ -113,6 +114,43 @@ private slots:
         click(&control(table.window(), openerOf(dialog)));
         QVERIFY(script.finish());
         QCOMPARE(program.end.calls, 0);
+    }
+
+    void closedDialogOpenedAtOnceShowsFresh_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QPoint>("centred");
+        QTest::newRow("About") << "about" << QPoint(248, 278);
+        QTest::newRow("Quit") << "quit" << QPoint(298, 350);
+    }
+
+    // The close box unloads the dialog at once: a click on its opener that the program handles
+    // right after it shows a new dialog, centred, not the one on its way out.
+    void closedDialogOpenedAtOnceShowsFresh() {
+        QFETCH(QString, dialog);
+        QFETCH(QPoint, centred);
+        TestProgram program;
+        TableWindow& table = program.openTable();
+        ModalScript script;
+        QPointer<ProgramWindow> first;
+        script.step(
+            "the dialog shows", [&] { return isShowingActive(program.window(dialog)); },
+            [&] {
+                first = program.window(dialog);
+                first->move(40, 50);
+                useCloseBoxThenClick(first, &control(table, openerOf(dialog)));
+            });
+        script.step(
+            "a new dialog shows",
+            [&] {
+                const ProgramWindow* shown = program.window(dialog);
+                return shown != first && isShowingActive(shown);
+            },
+            [&] {
+                QCOMPARE(program.window(dialog)->pos(), centred);
+                stopAllWindows();
+            });
+        click(&control(table, openerOf(dialog)));
+        QVERIFY(script.finish());
     }
 
     void yesEndsTheProgram_data() {

@@ -74,7 +74,7 @@ class LifecycleTest : public QObject {
 
 private slots:
     // The splash shows centred, takes no input, ignores its close box, and its timer runs at
-    // 2000 ms.
+    // 2000 ms, to the millisecond.
     void splashShowsAtStart() {
         TestProgram program;
         program.windows.start();
@@ -87,6 +87,8 @@ private slots:
         QVERIFY(!splash->isEnabled());
         const auto& timer1 = control<QTimer>(*splash, "Timer1");
         QCOMPARE(timer1.interval(), 2000);
+        // A coarse timer may fire up to 5 % early or late: the table 100 ms off its two seconds.
+        QCOMPARE(timer1.timerType(), Qt::PreciseTimer);
         QVERIFY(timer1.isActive());
 
         useCloseBox(splash);

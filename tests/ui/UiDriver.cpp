@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 void click(QWidget* control) {
     QWidget* window = control->window();
@@ -39,6 +40,18 @@ void useCloseBox(QWidget* window) {
     // The window system's close request arrives at the native window as a spontaneous event.
     QCloseEvent request;
     QCoreApplication::sendEvent(window->windowHandle(), &request);
+}
+
+void useCloseBoxThenClick(QWidget* window, QWidget* control) {
+    using Queued = QWindowSystemInterface::AsynchronousDelivery;
+    QWindowSystemInterface::handleCloseEvent<Queued>(window->windowHandle());
+    QWindow* target = control->window()->windowHandle();
+    const QPointF centre = control->mapTo(control->window(), control->rect().center());
+    const QPointF global = target->mapToGlobal(centre);
+    QWindowSystemInterface::handleMouseEvent<Queued>(target, centre, global, Qt::LeftButton,
+                                                     Qt::LeftButton, QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<Queued>(target, centre, global, Qt::NoButton,
+                                                     Qt::LeftButton, QEvent::MouseButtonRelease);
 }
 
 void stopAllWindows() {

@@ -14,6 +14,10 @@ void typeText(const QString& text);
 // The close box of a window's frame.
 void useCloseBox(QWidget* window);
 
+// The close box of `window`, then a click on `control` of another window, both waiting for the
+// program at once, as a quick player's on a busy machine: the program handles them in one go.
+void useCloseBoxThenClick(QWidget* window, QWidget* control);
+
 // What the end of the program leaves in a test: every timer stopped and every window hidden,
 // so the modal loops return.
 void stopAllWindows();

@@ -80,7 +80,13 @@ StandInWindowManager::~StandInWindowManager() {
     }
 }
 
-void StandInWindowManager::setFrame(unsigned long window) {
+void StandInWindowManager::setFrame(Frame frame) {
+    const std::lock_guard locked(m_frameLock);
+    m_frame = frame;
+}
+
+void StandInWindowManager::tellFrame(unsigned long window) {
+    const std::lock_guard locked(m_frameLock);
     const unsigned long extents[] = {m_frame.left, m_frame.right, m_frame.top, m_frame.bottom};
     XChangeProperty(m_display, window, atom(m_display, "_NET_FRAME_EXTENTS"), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(extents), 4);
@@ -99,7 +105,7 @@ void StandInWindowManager::run() {
         switch (event.type) {
         case MapRequest:
             if (m_framing) {
-                setFrame(event.xmaprequest.window);
+                tellFrame(event.xmaprequest.window);
             }
             XMapWindow(m_display, event.xmaprequest.window);
             break;
@@ -113,7 +119,7 @@ void StandInWindowManager::run() {
         }
         case ClientMessage:
             if (m_answersFrameRequests && event.xclient.message_type == frameRequest) {
-                setFrame(event.xclient.window);
+                tellFrame(event.xclient.window);
             }
             break;
         default:
