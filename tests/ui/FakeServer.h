@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <atomic>
+#include <thread>
+
+// A local server of the test's own standing in for a bus or a display that has gone wrong: it
+// takes every connection and then keeps silent, hangs up, or answers the client's first bytes
+// with a reply of its own and keeps silent after. It serves from a thread of its own while the
+// test waits on the program.
+class FakeServer {
+public:
+    enum class Manner { silent, hangsUp, replies };
+
+    struct OnFreeXDisplay {};
+
+    // Listens at `path` in the file system.
+    FakeServer(const QString& path, Manner manner, const QByteArray& reply = {});
+    // Listens at a local X display's abstract socket, on a display number no server holds.
+    FakeServer(OnFreeXDisplay, Manner manner);
+    ~FakeServer();
+    FakeServer(const FakeServer&) = delete;
+    FakeServer& operator=(const FakeServer&) = delete;
+
+    bool isListening() const { return m_listening; }
+    // The X display it stands for (":N"), where it is one.
+    QString display() const { return m_display; }
+
+private:
+    bool listen(const QByteArray& name, bool abstract);
+    void start();
+    void serve();
+
+    Manner m_manner;
+    QByteArray m_reply;
+    int m_fd = -1;
+    int m_stop[2] = {-1, -1};
+    bool m_listening = false;
+    QString m_display;
+    std::thread m_thread;
+};
