@@ -81,16 +81,18 @@ void FakeServer::serve() {
         for (std::size_t i = 0; i < clients.size(); ++i) {
             auto [fd, waiting] = clients[i];
             const short events = watched[i + 2].revents;
+            bool hangUp = false;
             if (waiting && (events & POLLIN) != 0) {
                 char request[256];
                 waiting = false;
-                if (::recv(fd, request, sizeof request, 0) > 0) {
+                hangUp = m_manner == Manner::hangsUp;
+                if (::recv(fd, request, sizeof request, 0) > 0 && !hangUp) {
                     [[maybe_unused]] const ssize_t sent =
                         ::send(fd, m_reply.constData(), std::size_t(m_reply.size()), MSG_NOSIGNAL);
                 }
             }
             // A client that has gone is let go, or its hang-up would wake the loop for ever.
-            if ((events & (POLLHUP | POLLERR)) != 0) {
+            if (hangUp || (events & (POLLHUP | POLLERR)) != 0) {
                 ::close(fd);
             } else {
                 kept.emplace_back(fd, waiting);
@@ -99,10 +101,8 @@ void FakeServer::serve() {
         clients = std::move(kept);
         if ((watched[1].revents & POLLIN) != 0) {
             const int client = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
-            if (client >= 0 && m_manner == Manner::hangsUp) {
-                ::close(client);
-            } else if (client >= 0) {
-                clients.emplace_back(client, m_manner == Manner::replies);
+            if (client >= 0) {
+                clients.emplace_back(client, m_manner != Manner::silent);
             }
         }
     }
