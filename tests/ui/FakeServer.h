@@ -7,8 +7,8 @@
 
 // A local server of the test's own standing in for a bus or a display that has gone wrong: it
 // takes every connection and then keeps silent, or reads the client's first bytes and hangs up
-// without a word, or answers them with a reply of its own and keeps silent after. It serves from a thread of its own while the
-// test waits on the program.
+// without a word, or answers them with a reply of its own and keeps silent after. It serves from a
+// thread of its own while the test waits on the program.
 class FakeServer {
 public:
     enum class Manner { silent, hangsUp, replies };
