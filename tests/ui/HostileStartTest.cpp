@@ -199,7 +199,7 @@ private slots:
         playStartToEnd(run);
     }
 
-    // Too few descriptors or too little address space to start: one line naming the limit.
+    // Too few descriptors or too little memory to start in: one line naming the limit.
     void limitTooLowToStart_data() {
         QTest::addColumn<int>("resource");
         QTest::addColumn<int>("limit");
@@ -214,15 +214,19 @@ private slots:
         }
         QTest::newRow("ulimit -v 102400")
             << int(RLIMIT_AS) << 102400 * 1024
-            << "Zarvo cannot start: it needs 256 MB of address space, and the limit (ulimit -v "
-               "102400) allows 100 MB";
+            << "Zarvo cannot start: it needs 256 MB of memory, and the limit (ulimit -v 102400) "
+               "allows 100 MB";
+        QTest::newRow("ulimit -d 10240")
+            << int(RLIMIT_DATA) << 10240 * 1024
+            << "Zarvo cannot start: it needs 64 MB of memory, and the limit (ulimit -d 10240) "
+               "allows 10 MB";
     }
     void limitTooLowToStart() {
         QFETCH(int, resource);
         QFETCH(int, limit);
         QFETCH(QString, line);
 #if defined(__SANITIZE_ADDRESS__)
-        if (resource == RLIMIT_AS) {
+        if (resource != RLIMIT_NOFILE) {
             QSKIP("the address sanitizer's shadow memory alone passes any such limit");
         }
 #endif

@@ -9,10 +9,19 @@ namespace {
 // Descriptors free as the program starts: the display, the buses, the toolkit's wake-up pipes and
 // the plugins and fonts it opens while the first window is drawn take about a dozen at once.
 constexpr rlim_t descriptorsNeeded = 32;
-// Address space: about 150 MB are mapped by the time the table shows, the libraries' and
-// threads' reservations included.
-constexpr rlim_t megabytesNeeded = 256;
+
 constexpr rlim_t megabyte = 1024 * 1024;
+
+// A limit on the memory the program maps, with what it needs to start: the address space takes
+// about 150 MB by the time the table shows, the libraries' and threads' reservations included,
+// and the data (the heap and private mappings) about 20 MB. Below either the toolkit cannot make
+// its X event thread or its first pictures, and the splash stays half drawn for ever.
+struct MemoryLimit {
+    int resource;
+    char option;
+    rlim_t megabytesNeeded;
+};
+constexpr MemoryLimit memoryLimits[] = {{RLIMIT_AS, 'v', 256}, {RLIMIT_DATA, 'd', 64}};
 
 // How many descriptors below the limit are free, counted up to `wanted`.
 rlim_t freeDescriptors(rlim_t limit, rlim_t wanted) {
@@ -59,29 +68,33 @@ QString descriptorShortfall() {
         static_cast<unsigned long long>(files.rlim_cur), static_cast<unsigned long long>(free));
 }
 
-QString memoryShortfall() {
+QString memoryShortfall(const MemoryLimit& limit) {
     rlimit memory{};
-    if (::getrlimit(RLIMIT_AS, &memory) != 0 || memory.rlim_cur == RLIM_INFINITY) {
+    if (::getrlimit(limit.resource, &memory) != 0 || memory.rlim_cur == RLIM_INFINITY) {
         return {};
     }
-    const rlim_t needed = megabytesNeeded * megabyte;
+    const rlim_t needed = limit.megabytesNeeded * megabyte;
     if (memory.rlim_cur < needed) {
-        raise(RLIMIT_AS, memory, needed - memory.rlim_cur);
+        raise(limit.resource, memory, needed - memory.rlim_cur);
     }
     if (memory.rlim_cur >= needed) {
         return {};
     }
-    return QString::asprintf(
-        "Zarvo cannot start: it needs %llu MB of address space, and the limit (ulimit -v %llu) "
-        "allows %llu MB",
-        static_cast<unsigned long long>(megabytesNeeded),
-        static_cast<unsigned long long>(memory.rlim_cur / 1024),
-        static_cast<unsigned long long>(memory.rlim_cur / megabyte));
+    return QString::asprintf("Zarvo cannot start: it needs %llu MB of memory, and the limit "
+                             "(ulimit -%c %llu) allows %llu MB",
+                             static_cast<unsigned long long>(limit.megabytesNeeded), limit.option,
+                             static_cast<unsigned long long>(memory.rlim_cur / 1024),
+                             static_cast<unsigned long long>(memory.rlim_cur / megabyte));
 }
 
 } // namespace
 
 QString processLimitShortfall() {
-    const QString descriptors = descriptorShortfall();
-    return descriptors.isEmpty() ? memoryShortfall() : descriptors;
+    QString shortfall = descriptorShortfall();
+    for (const MemoryLimit& limit : memoryLimits) {
+        if (shortfall.isEmpty()) {
+            shortfall = memoryShortfall(limit);
+        }
+    }
+    return shortfall;
 }
