@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <atomic>
 #include <thread>
 
 // A local server of the test's own standing in for a bus or a display that has gone wrong: it

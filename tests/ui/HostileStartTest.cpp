@@ -22,29 +22,28 @@ using Manner = FakeServer::Manner;
 
 const QByteArray busGivenUp = "does not answer; accessibility is off";
 
-// A session bus daemon of the test's own, stopped once it listens.
-class StoppedBus {
+// A session bus daemon of the test's own at `address`, stopped once it listens where `stop`.
+class BusDaemon {
 public:
-    explicit StoppedBus(const QString& path) {
+    BusDaemon(const QString& address, bool stop) {
         m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {"--session", "--nofork", "--address=unix:path=" + path});
-        for (int tries = 0; tries < 100 && !QFile::exists(path); ++tries) {
-            QTest::qWait(50);
-        }
-        m_stopped = QFile::exists(path) && ::kill(pid_t(m_daemon.processId()), SIGSTOP) == 0;
+                       {"--session", "--nofork", "--print-address=1", "--address=" + address});
+        // It prints its address once it listens.
+        m_ready = m_daemon.waitForReadyRead(10000) &&
+                  (!stop || ::kill(pid_t(m_daemon.processId()), SIGSTOP) == 0);
     }
-    ~StoppedBus() {
+    ~BusDaemon() {
         ::kill(pid_t(m_daemon.processId()), SIGCONT);
         m_daemon.kill();
         m_daemon.waitForFinished();
     }
-    StoppedBus(const StoppedBus&) = delete;
-    StoppedBus& operator=(const StoppedBus&) = delete;
-    bool isStopped() const { return m_stopped; }
+    BusDaemon(const BusDaemon&) = delete;
+    BusDaemon& operator=(const BusDaemon&) = delete;
+    bool isReady() const { return m_ready; }
 
 private:
     QProcess m_daemon;
-    bool m_stopped = false;
+    bool m_ready = false;
 };
 
 // What the program said on standard error by the time it ended, the end awaited.
@@ -71,36 +70,46 @@ class HostileStartTest : public QObject {
 
 private slots:
     // A session bus that does not answer as a bus would hold the first window back for ever,
-    // in the accessibility bridge: it is given up within a second, and said so.
-    void sessionBusThatDoesNotAnswer_data() {
-        QTest::addColumn<bool>("daemonStopped");
+    // in the accessibility bridge: it is given up within a second, and said so. One that answers
+    // is kept, wherever it listens.
+    void sessionBus_data() {
+        QTest::addColumn<QString>("daemon");
         QTest::addColumn<Manner>("manner");
         QTest::addColumn<QByteArray>("reply");
-        QTest::newRow("a socket that never answers") << false << Manner::silent << QByteArray();
-        QTest::newRow("a stopped bus daemon") << true << Manner::silent << QByteArray();
-        QTest::newRow("a bus that hangs up") << false << Manner::hangsUp << QByteArray();
+        QTest::addColumn<bool>("givenUp");
+        QTest::newRow("a socket that never answers")
+            << QString() << Manner::silent << QByteArray() << true;
+        QTest::newRow("a stopped bus daemon")
+            << "stopped" << Manner::silent << QByteArray() << true;
+        QTest::newRow("a bus that hangs up")
+            << QString() << Manner::hangsUp << QByteArray() << true;
         QTest::newRow("a bus that takes the user, then stalls")
-            << false << Manner::replies << QByteArray("OK 0123456789abcdef0123456789abcdef\r\n");
+            << QString() << Manner::replies << QByteArray("OK 0123456789abcdef0123456789abcdef\r\n")
+            << true;
         QTest::newRow("a socket that answers no D-Bus")
-            << false << Manner::replies << QByteArray("HTTP/1.0 400 Bad Request\r\n\r\n");
+            << QString() << Manner::replies << QByteArray("HTTP/1.0 400 Bad Request\r\n\r\n")
+            << true;
+        QTest::newRow("a bus daemon on an abstract socket")
+            << "abstract" << Manner::silent << QByteArray() << false;
     }
-    void sessionBusThatDoesNotAnswer() {
-        QFETCH(bool, daemonStopped);
+    void sessionBus() {
+        QFETCH(QString, daemon);
         QFETCH(Manner, manner);
         QFETCH(QByteArray, reply);
+        QFETCH(bool, givenUp);
         QTemporaryDir dir;
         const QString busPath = dir.filePath(QStringLiteral("bus"));
+        const QString address = (daemon == u"abstract" ? "unix:abstract=" : "unix:path=") + busPath;
         std::optional<FakeServer> fake;
-        std::optional<StoppedBus> stopped;
-        if (daemonStopped) {
-            QVERIFY2(stopped.emplace(busPath).isStopped(), "no bus daemon to stop");
-        } else {
+        std::optional<BusDaemon> bus;
+        if (daemon.isEmpty()) {
             QVERIFY(fake.emplace(busPath, manner, reply).isListening());
+        } else {
+            QVERIFY2(bus.emplace(address, daemon == u"stopped").isReady(), "no bus daemon");
         }
-        WatchedZarvo run(environmentWith({"DBUS_SESSION_BUS_ADDRESS=unix:path=" + busPath}), {});
+        WatchedZarvo run(environmentWith({"DBUS_SESSION_BUS_ADDRESS=" + address}), {});
         playStartToEnd(run);
-        QVERIFY2(run.zarvo.process().readAllStandardError().contains(busGivenUp),
-                 "the bus given up was not said");
+        QCOMPARE(run.zarvo.process().readAllStandardError().contains(busGivenUp), givenUp);
     }
 
     // Without a session bus none is started for the program: where dbus-launch is installed, as
