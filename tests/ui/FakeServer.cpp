@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -18,7 +19,18 @@ FakeServer::FakeServer(const QString& path, Manner manner, const QByteArray& rep
     }
 }
 
-FakeServer::FakeServer(OnFreeXDisplay, Manner manner) : m_manner(manner) {
+FakeServer::FakeServer(OnFreeXDisplay where, Manner manner) : m_manner(manner) {
+    if (where.overTcp) {
+        // A port the system picks, far above 6000, is display number port - 6000.
+        if (listenOnLoopback()) {
+            sockaddr_in address{};
+            socklen_t size = sizeof address;
+            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &size);
+            m_display = QStringLiteral("127.0.0.1:%1").arg(ntohs(address.sin_port) - 6000);
+            start();
+        }
+        return;
+    }
     // Display numbers far above the ones servers pick for themselves; the bind itself claims
     // one, so tests that start together never share it.
     for (int number = 4000 + int(::getpid() % 2000); number < 64000; number += 97) {
@@ -54,6 +66,16 @@ bool FakeServer::listen(const QByteArray& name, bool abstract) {
     const auto size = socklen_t(offsetof(sockaddr_un, sun_path) + offset +
                                 std::size_t(name.size()) + (abstract ? 0 : 1));
     m_listening = ::bind(m_fd, reinterpret_cast<const sockaddr*>(&address), size) == 0 &&
+                  ::listen(m_fd, 16) == 0;
+    return m_listening;
+}
+
+bool FakeServer::listenOnLoopback() {
+    m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    m_listening = ::bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
                   ::listen(m_fd, 16) == 0;
     return m_listening;
 }

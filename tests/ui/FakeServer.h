@@ -12,22 +12,26 @@ class FakeServer {
 public:
     enum class Manner { silent, hangsUp, replies };
 
-    struct OnFreeXDisplay {};
+    // An X display of its own: on this machine's abstract socket, or over TCP on the loopback.
+    struct OnFreeXDisplay {
+        bool overTcp = false;
+    };
 
     // Listens at `path` in the file system.
     FakeServer(const QString& path, Manner manner, const QByteArray& reply = {});
-    // Listens at a local X display's abstract socket, on a display number no server holds.
-    FakeServer(OnFreeXDisplay, Manner manner);
+    // Listens as an X display, on a display number no server holds.
+    FakeServer(OnFreeXDisplay where, Manner manner);
     ~FakeServer();
     FakeServer(const FakeServer&) = delete;
     FakeServer& operator=(const FakeServer&) = delete;
 
     bool isListening() const { return m_listening; }
-    // The X display it stands for (":N"), where it is one.
+    // The X display it stands for (":N", "127.0.0.1:N"), where it is one.
     QString display() const { return m_display; }
 
 private:
     bool listen(const QByteArray& name, bool abstract);
+    bool listenOnLoopback();
     void start();
     void serve();
 

@@ -151,39 +151,41 @@ private slots:
     // A display that takes the connection and never answers would keep the program waiting for
     // ever, and a Wayland display that hangs up at once would end it without a word.
     void displayThatDoesNotAnswer_data() {
-        QTest::addColumn<bool>("wayland");
+        QTest::addColumn<QString>("display");
         QTest::addColumn<Manner>("manner");
         QTest::addColumn<QString>("what");
-        QTest::newRow("a silent X display") << false << Manner::silent << "which does not answer";
+        QTest::newRow("a silent X display") << "x" << Manner::silent << "which does not answer";
+        QTest::newRow("a silent X display over TCP")
+            << "x over tcp" << Manner::silent << "which does not answer";
         QTest::newRow("a silent Wayland display")
-            << true << Manner::silent << "which does not answer";
+            << "wayland" << Manner::silent << "which does not answer";
         QTest::newRow("a Wayland display that hangs up")
-            << true << Manner::hangsUp << "which closed the connection";
+            << "wayland" << Manner::hangsUp << "which closed the connection";
     }
     void displayThatDoesNotAnswer() {
-        QFETCH(bool, wayland);
+        QFETCH(QString, display);
         QFETCH(Manner, manner);
         QFETCH(QString, what);
         QTemporaryDir runtimeDir;
         const QString socketName = QStringLiteral("zarvo-test-display");
         std::optional<FakeServer> server;
-        QString display;
+        QString named;
         QStringList environment{"XDG_RUNTIME_DIR=" + runtimeDir.path()};
-        if (wayland) {
+        if (display == u"wayland") {
             server.emplace(runtimeDir.filePath(socketName), manner);
-            display = "the Wayland display \"" + socketName + '"';
+            named = "the Wayland display \"" + socketName + '"';
             environment << "-DISPLAY"
                         << "QT_QPA_PLATFORM=wayland"
                         << "WAYLAND_DISPLAY=" + socketName;
         } else {
-            server.emplace(FakeServer::OnFreeXDisplay{}, manner);
-            display = "the X display \"" + server->display() + '"';
+            server.emplace(FakeServer::OnFreeXDisplay{display == u"x over tcp"}, manner);
+            named = "the X display \"" + server->display() + '"';
             environment << "DISPLAY=" + server->display() << "QT_QPA_PLATFORM=xcb"
                         << "-WAYLAND_DISPLAY";
         }
         QVERIFY(server->isListening());
         Zarvo zarvo(environmentWith(environment));
-        checkRefusal(zarvo.process(), noDisplay + display + ", " + what);
+        checkRefusal(zarvo.process(), noDisplay + named + ", " + what);
     }
 
     // Standard error a pipe nobody reads: the first warning, the program's own or the toolkit's,

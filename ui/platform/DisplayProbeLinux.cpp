@@ -1,5 +1,5 @@
 #include "ui/platform/DisplayProbe.h"
-#include "ui/platform/UnixSocket.h"
+#include "ui/platform/ProbeSocket.h"
 
 #include <QByteArray>
 #include <QList>
@@ -12,30 +12,64 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = UnixSocket::Clock;
+using Clock = ProbeSocket::Clock;
 
 // A display answers a new client in milliseconds; a few seconds allow for a busy machine.
 constexpr auto answerTimeout = 3s;
 
-DisplayAnswer judge(const UnixSocket& socket, const QByteArray& reply, bool understood) {
+DisplayAnswer judge(const ProbeSocket& socket, const QByteArray& reply, bool understood) {
     if (understood) {
         return DisplayAnswer::answers;
     }
     return socket.isClosed() && reply.isEmpty() ? DisplayAnswer::hangsUp : DisplayAnswer::silent;
 }
 
-// The number of a local X display (":0", ":0.1", "unix:0"), or nothing for one this cannot
-// ask: on another host, or written in a way the X library may read otherwise.
-std::optional<QByteArray> localXDisplayNumber(const QByteArray& display) {
+// Where an X display listens (":0", ":0.1", "unix:0", "127.0.0.1:10.0"): its host, empty for
+// this machine's local socket, and its number; nothing for one this cannot ask without waiting
+// on a name server, or written in a way the X library may read otherwise.
+struct XServerPlace {
+    QByteArray host;
+    quint16 number;
+};
+
+std::optional<XServerPlace> xServerPlace(const QByteArray& display) {
     const qsizetype colon = display.lastIndexOf(':');
-    const QByteArray host = display.left(colon);
-    if (colon < 0 || (!host.isEmpty() && host != "unix")) {
+    if (colon < 0) {
         return std::nullopt;
     }
-    const QByteArray number = display.mid(colon + 1).split('.').front();
+    QByteArray host = display.left(colon);
+    // "::1:0" names the IPv6 loopback; "host::0" a DECnet node, which this does not ask.
+    if (host.endsWith(':') && !host.startsWith(':')) {
+        return std::nullopt;
+    }
+    if (host == "unix") {
+        host.clear();
+    } else if (host == "localhost") {
+        host = "127.0.0.1";
+    }
     bool isNumber = false;
-    number.toUInt(&isNumber);
-    return isNumber ? std::optional(number) : std::nullopt;
+    const uint number = display.mid(colon + 1).split('.').front().toUInt(&isNumber);
+    // A display listens on TCP port 6000 plus its number.
+    if (!isNumber || number > 65535 - 6000) {
+        return std::nullopt;
+    }
+    return XServerPlace{host, quint16(number)};
+}
+
+// Connects `server` where the X library would: on this machine the abstract socket, then the
+// file; on another, over TCP.
+void connectToXServer(const XServerPlace& place, Clock::time_point deadline,
+                      std::optional<ProbeSocket>& server) {
+    if (!place.host.isEmpty()) {
+        server.emplace(place.host, quint16(6000 + place.number), deadline);
+        return;
+    }
+    const QByteArray name = "/tmp/.X11-unix/X" + QByteArray::number(place.number);
+    for (const bool abstract : {true, false}) {
+        if (server.emplace(name, abstract, deadline).isConnected()) {
+            return;
+        }
+    }
 }
 
 DisplayAnswer askXDisplay() {
@@ -43,19 +77,14 @@ DisplayAnswer askXDisplay() {
     if (display.trimmed().isEmpty()) {
         return DisplayAnswer::absent;
     }
-    const std::optional<QByteArray> number = localXDisplayNumber(display);
-    if (!number) {
+    const std::optional<XServerPlace> place = xServerPlace(display);
+    // A host by name is asked of a name server, which may not answer either: left to the X
+    // library, as are the ways of writing a display this does not know.
+    if (!place || (!place->host.isEmpty() && !ProbeSocket::isNumericAddress(place->host))) {
         return DisplayAnswer::answers;
     }
-    const auto deadline = Clock::now() + answerTimeout;
-    // The X library tries the abstract socket first, then the file.
-    const QByteArray name = "/tmp/.X11-unix/X" + *number;
-    std::optional<UnixSocket> server;
-    for (const bool abstract : {true, false}) {
-        if (server.emplace(name, abstract, deadline).isConnected()) {
-            break;
-        }
-    }
+    std::optional<ProbeSocket> server;
+    connectToXServer(*place, Clock::now() + answerTimeout, server);
     if (!server->isConnected()) {
         return DisplayAnswer::absent;
     }
@@ -88,7 +117,7 @@ DisplayAnswer askWaylandDisplay() {
         }
         name = runtimeDir + '/' + name;
     }
-    UnixSocket compositor(name, false, Clock::now() + answerTimeout);
+    ProbeSocket compositor(name, false, Clock::now() + answerTimeout);
     if (!compositor.isConnected()) {
         return DisplayAnswer::absent;
     }

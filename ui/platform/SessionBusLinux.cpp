@@ -1,5 +1,5 @@
 #include "ui/platform/SessionBus.h"
-#include "ui/platform/UnixSocket.h"
+#include "ui/platform/ProbeSocket.h"
 
 #include <QByteArray>
 #include <QList>
@@ -15,7 +15,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = UnixSocket::Clock;
+using Clock = ProbeSocket::Clock;
 
 // A bus that answers at all does so in milliseconds.
 constexpr auto answerTimeout = 1s;
@@ -81,7 +81,7 @@ QByteArray helloCall() {
 // Whether what listens at `socket` is a D-Bus bus that answers before the deadline: it takes
 // the user's id, then returns the Hello call, as a bus does for every client.
 bool answers(const SocketName& socket, Clock::time_point deadline) {
-    UnixSocket bus(socket.name, socket.abstract, deadline);
+    ProbeSocket bus(socket.name, socket.abstract, deadline);
     // The client's first byte is a NUL; then it offers its user id to be checked.
     const QByteArray offer =
         QByteArray(1, '\0') + "AUTH EXTERNAL " + QByteArray::number(::getuid()).toHex() + "\r\n";

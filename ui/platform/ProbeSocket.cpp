@@ -1,26 +1,57 @@
-#include "ui/platform/UnixSocket.h"
+#include "ui/platform/ProbeSocket.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <cerrno>
 #include <cstddef>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-UnixSocket::UnixSocket(const QByteArray& name, bool abstract, Clock::time_point deadline)
-    : m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)), m_deadline(deadline) {
+ProbeSocket::ProbeSocket(const QByteArray& name, bool abstract, Clock::time_point deadline)
+    : m_deadline(deadline) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const qsizetype offset = abstract ? 1 : 0;
-    if (m_fd < 0 || name.size() + offset >= qsizetype(sizeof address.sun_path)) {
+    if (name.size() + offset >= qsizetype(sizeof address.sun_path)) {
         return;
     }
     std::copy(name.begin(), name.end(), address.sun_path + offset);
     // An abstract name is as long as it is, with no terminating NUL.
-    const auto size = socklen_t(offsetof(sockaddr_un, sun_path) + std::size_t(offset) +
-                                std::size_t(name.size()) + (abstract ? 0 : 1));
-    if (::connect(m_fd, reinterpret_cast<const sockaddr*>(&address), size) == 0) {
+    connectTo(&address, unsigned(offsetof(sockaddr_un, sun_path) + std::size_t(offset) +
+                                 std::size_t(name.size()) + (abstract ? 0 : 1)));
+}
+
+ProbeSocket::ProbeSocket(const QByteArray& host, quint16 port, Clock::time_point deadline)
+    : m_deadline(deadline) {
+    sockaddr_in v4{};
+    v4.sin_family = AF_INET;
+    v4.sin_port = htons(port);
+    sockaddr_in6 v6{};
+    v6.sin6_family = AF_INET6;
+    v6.sin6_port = htons(port);
+    if (::inet_pton(AF_INET, host.constData(), &v4.sin_addr) == 1) {
+        connectTo(&v4, sizeof v4);
+    } else if (::inet_pton(AF_INET6, host.constData(), &v6.sin6_addr) == 1) {
+        connectTo(&v6, sizeof v6);
+    }
+}
+
+bool ProbeSocket::isNumericAddress(const QByteArray& host) {
+    in6_addr address{};
+    return ::inet_pton(AF_INET, host.constData(), &address) == 1 ||
+           ::inet_pton(AF_INET6, host.constData(), &address) == 1;
+}
+
+void ProbeSocket::connectTo(const void* address, unsigned size) {
+    const auto* generic = static_cast<const sockaddr*>(address);
+    m_fd = ::socket(generic->sa_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (m_fd < 0) {
+        return;
+    }
+    if (::connect(m_fd, generic, socklen_t(size)) == 0) {
         m_connected = true;
         return;
     }
@@ -32,13 +63,13 @@ UnixSocket::UnixSocket(const QByteArray& name, bool abstract, Clock::time_point 
     m_connected = ::getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &error, &errorSize) == 0 && error == 0;
 }
 
-UnixSocket::~UnixSocket() {
+ProbeSocket::~ProbeSocket() {
     if (m_fd >= 0) {
         ::close(m_fd);
     }
 }
 
-bool UnixSocket::waitFor(short events) const {
+bool ProbeSocket::waitFor(short events) const {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline - Clock::now()).count();
     pollfd watched{m_fd, events, 0};
@@ -46,7 +77,7 @@ bool UnixSocket::waitFor(short events) const {
            (watched.revents & (events | POLLHUP | POLLERR)) != 0;
 }
 
-bool UnixSocket::send(const QByteArray& bytes) {
+bool ProbeSocket::send(const QByteArray& bytes) {
     qsizetype sent = 0;
     while (m_connected && sent < bytes.size()) {
         const ssize_t written =
@@ -63,7 +94,7 @@ bool UnixSocket::send(const QByteArray& bytes) {
     return m_connected;
 }
 
-QByteArray UnixSocket::receive(std::size_t size) {
+QByteArray ProbeSocket::receive(std::size_t size) {
     QByteArray bytes;
     while (m_connected && !m_closed && std::size_t(bytes.size()) < size && waitFor(POLLIN)) {
         char buffer[256];
@@ -78,7 +109,7 @@ QByteArray UnixSocket::receive(std::size_t size) {
     return bytes;
 }
 
-QByteArray UnixSocket::receiveLine() {
+QByteArray ProbeSocket::receiveLine() {
     // A line of the bus's handshake is short: a longer one is not the bus's.
     constexpr std::size_t longestLine = 512;
     QByteArray line;
