@@ -1,5 +1,5 @@
-#include "ui/platform/SessionBus.h"
 #include "ui/platform/ProbeSocket.h"
+#include "ui/platform/SessionBus.h"
 
 #include <QByteArray>
 #include <QList>
