@@ -1,153 +1,16 @@
 #include "LayoutTable.h"
-#include "XClient.h"
+#include "ZarvoProcess.h"
 
-#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
-#include <csignal>
-#include <optional>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
-// The real executable, started as the player starts it and watched from outside through the X
-// server: what main and the program's defaults do, which no test that builds its own windows sees.
+// The command line, the display and the toolkit's defaults as the player meets them.
 
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = XClient::Clock;
-
-constexpr auto windowTimeout = 20s;
-const QString noDisplay = QStringLiteral("Zarvo could not open a graphical display: ");
-
-// The executable under test; killed at the end of the test if it still runs.
-class Zarvo {
-public:
-    explicit Zarvo(
-        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
-        const QStringList& arguments = {}) {
-        m_process.setProcessEnvironment(environment);
-        m_process.start(QStringLiteral(ZARVO_EXECUTABLE), arguments);
-    }
-    ~Zarvo() {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
-    QProcess& process() { return m_process; }
-
-private:
-    QProcess m_process;
-};
-
-// The program started under the eyes of an X client, which then sees every window it maps.
-struct WatchedZarvo {
-    XClient x;
-    Zarvo zarvo;
-
-    WatchedZarvo() = default;
-    WatchedZarvo(const QProcessEnvironment& environment, const QStringList& arguments)
-        : zarvo(environment, arguments) {}
-
-    std::optional<XClient::MappedWindow> nextMapped(const std::string& caption) {
-        return x.nextMapped(caption, Clock::now() + windowTimeout);
-    }
-    bool waitForFocus(XClient::WindowId window) {
-        return x.waitForFocus(window, Clock::now() + windowTimeout);
-    }
-    // The start as the player sees it: the first window mapped is the splash, then the table.
-    std::optional<std::pair<XClient::MappedWindow, XClient::MappedWindow>> splashThenTable() {
-        const auto splash = x.nextMapped(Clock::now() + windowTimeout);
-        if (!splash || x.caption(splash->window) != layoutTable().title("Title")) {
-            return std::nullopt;
-        }
-        const auto table = nextMapped(layoutTable().title("zarvo1"));
-        if (!table) {
-            return std::nullopt;
-        }
-        return std::pair(*splash, *table);
-    }
-};
-
-QByteArray exitReport(QProcess& process) {
-    return "the program ended with status " + QByteArray::number(process.exitCode()) + ": " +
-           process.readAllStandardError();
-}
-
-// The system's environment with the row's changes: "NAME=value" sets, "-NAME" removes.
-QProcessEnvironment environmentWith(const QStringList& changes) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString& change : changes) {
-        if (change.startsWith('-')) {
-            environment.remove(change.mid(1));
-        } else {
-            environment.insert(change.section('=', 0, 0), change.section('=', 1));
-        }
-    }
-    return environment;
-}
-
-// Close, then Yes, by keyboard: the focus starts in the bet box, one step back in the tab order
-// is Close, and the Quit dialog's focus starts on Yes.
-void closeThenYes(WatchedZarvo& run, XClient::WindowId table) {
-    QVERIFY2(run.waitForFocus(table), "no table took the keyboard focus");
-    QVERIFY(run.x.tapKeys("Shift_L+Tab"));
-    QVERIFY(run.x.tapKeys("space"));
-    const auto quit = run.nextMapped(layoutTable().title("quit"));
-    QVERIFY2(quit && run.waitForFocus(quit->window), "Close brought no Quit dialog to the keys");
-    QVERIFY(run.x.tapKeys("space"));
-}
-
-// A socket that takes connections and never says a word: a bus whose daemon hangs.
-class SilentSocket {
-public:
-    explicit SilentSocket(const QString& path) : m_fd(::socket(AF_UNIX, SOCK_STREAM, 0)) {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray name = QFile::encodeName(path);
-        std::copy(name.begin(), name.end(), address.sun_path);
-        m_listening =
-            ::bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-            ::listen(m_fd, 8) == 0;
-    }
-    ~SilentSocket() { ::close(m_fd); }
-    SilentSocket(const SilentSocket&) = delete;
-    SilentSocket& operator=(const SilentSocket&) = delete;
-    bool isListening() const { return m_listening; }
-
-private:
-    int m_fd;
-    bool m_listening = false;
-};
-
-// A session bus daemon of the test's own, stopped once it listens.
-class StoppedBus {
-public:
-    explicit StoppedBus(const QString& path) {
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {"--session", "--nofork", "--address=unix:path=" + path});
-        for (int tries = 0; tries < 100 && !QFile::exists(path); ++tries) {
-            QTest::qWait(50);
-        }
-        m_stopped = QFile::exists(path) && ::kill(pid_t(m_daemon.processId()), SIGSTOP) == 0;
-    }
-    ~StoppedBus() {
-        ::kill(pid_t(m_daemon.processId()), SIGCONT);
-        m_daemon.kill();
-        m_daemon.waitForFinished();
-    }
-    StoppedBus(const StoppedBus&) = delete;
-    StoppedBus& operator=(const StoppedBus&) = delete;
-    bool isStopped() const { return m_stopped; }
-
-private:
-    QProcess m_daemon;
-    bool m_stopped = false;
-};
 
 long long msBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
@@ -313,55 +176,6 @@ private slots:
         const QString error = QString::fromLocal8Bit(process.readAllStandardError());
         QVERIFY2(error.startsWith(QStringLiteral("zarvo: write error: ") + reason),
                  qPrintable(error));
-    }
-
-    // A session bus that takes the connection and never answers would hold the first window
-    // back for ever: it is given up within a second, and said so.
-    void sessionBusThatNeverAnswers_data() {
-        QTest::addColumn<bool>("daemonStopped");
-        QTest::newRow("a socket that never answers") << false;
-        QTest::newRow("a stopped bus daemon") << true;
-    }
-    void sessionBusThatNeverAnswers() {
-        QFETCH(bool, daemonStopped);
-        QTemporaryDir dir;
-        const QString busPath = dir.filePath(QStringLiteral("bus"));
-        std::optional<SilentSocket> silent;
-        std::optional<StoppedBus> stopped;
-        if (daemonStopped) {
-            QVERIFY2(stopped.emplace(busPath).isStopped(), "no bus daemon to stop");
-        } else {
-            QVERIFY(silent.emplace(busPath).isListening());
-        }
-        WatchedZarvo run(environmentWith({"DBUS_SESSION_BUS_ADDRESS=unix:path=" + busPath}), {});
-        QVERIFY(run.x.isConnected());
-        const auto shown = run.splashThenTable();
-        QVERIFY2(shown, "no splash followed by a table");
-        closeThenYes(run, shown->second.window);
-        QProcess& process = run.zarvo.process();
-        QVERIFY(process.waitForFinished(10000));
-        QCOMPARE(process.exitCode(), 0);
-        QVERIFY2(process.readAllStandardError().contains("does not answer; accessibility is off"),
-                 "the bus given up was not said");
-    }
-
-    // Without a session bus none is started for the program: where dbus-launch is installed, as
-    // on most desktops, libdbus would start one that outlives the program and writes its
-    // address under HOME.
-    void noSessionBusStartsNone() {
-        QTemporaryDir home;
-        QTemporaryDir runtimeDir;
-        WatchedZarvo run(environmentWith({"-DBUS_SESSION_BUS_ADDRESS", "HOME=" + home.path(),
-                                          "XDG_RUNTIME_DIR=" + runtimeDir.path()}),
-                         {});
-        QVERIFY(run.x.isConnected());
-        const auto shown = run.splashThenTable();
-        QVERIFY2(shown, "no splash followed by a table");
-        closeThenYes(run, shown->second.window);
-        QVERIFY(run.zarvo.process().waitForFinished(10000));
-        QCOMPARE(
-            QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-            QStringList());
     }
 
     // The splash's timer is 2000 ms and precise: no table before 1900 ms. How close to 2000 ms

@@ -1,5 +1,7 @@
 #include "ui/app/ApplicationStart.h"
 
+#include "ui/platform/DisplayProbe.h"
+#include "ui/platform/ProcessLimits.h"
 #include "ui/platform/SessionBus.h"
 
 #include <QScreen>
@@ -86,6 +88,25 @@ QStringList platformsTried() {
     reportNoDisplay(displays.join(QStringLiteral(", nor ")));
 }
 
+// Qt would wait for ever on a display that takes the connection and never answers, and end
+// without a word where a Wayland display hangs up at once: the first display it would open is
+// asked first.
+void refuseUnansweringDisplay() {
+    for (const QString& platform : platformsTried()) {
+        switch (askDisplay(platform)) {
+        case DisplayAnswer::absent:
+            continue;
+        case DisplayAnswer::answers:
+            return;
+        case DisplayAnswer::silent:
+            reportNoDisplay(describeDisplay(platform) + QStringLiteral(", which does not answer"));
+        case DisplayAnswer::hangsUp:
+            reportNoDisplay(describeDisplay(platform) +
+                            QStringLiteral(", which closed the connection"));
+        }
+    }
+}
+
 // The only fatal message Qt gives while the application is being made is that no platform
 // could be opened.
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -121,7 +142,11 @@ void dropUnusableScale() {
 } // namespace
 
 std::unique_ptr<QApplication> startApplication(int& argc, char* argv[]) {
+    if (const QString shortfall = processLimitShortfall(); !shortfall.isEmpty()) {
+        refuseToStart(shortfall);
+    }
     avoidSilentSessionBus();
+    refuseUnansweringDisplay();
     dropUnusableScale();
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     auto application = std::make_unique<QApplication>(argc, argv);

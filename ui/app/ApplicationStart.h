@@ -4,8 +4,10 @@
 #include <memory>
 
 // Makes the application on the display the environment names. Where Qt cannot open it, Qt
-// would abort with advice about reinstalling; instead this prints one line naming the display
-// and ends the program with exit status 1. `argc` and `argv` must outlive the application.
+// would abort with advice about reinstalling; where it takes the connection and never answers,
+// or the process's limits are too low to start in, Qt would wait for ever. Instead this prints
+// one line naming the display or the limit and ends the program with exit status 1. `argc` and
+// `argv` must outlive the application.
 std::unique_ptr<QApplication> startApplication(int& argc, char* argv[]);
 
 // Ends the program with one line on standard error and exit status 1 where the screen, at the

@@ -3,6 +3,7 @@
 #include "ui/app/CommandLine.h"
 #include "ui/app/ProgramEnd.h"
 #include "ui/app/ProgramIdentity.h"
+#include "ui/platform/BrokenPipe.h"
 #include "ui/platform/FontChoice.h"
 #include "ui/platform/RunningMark.h"
 #include "ui/windows/Program.h"
@@ -10,6 +11,7 @@
 #include <vector>
 
 int main(int argc, char* argv[]) {
+    ignoreBrokenPipe();
     if (const auto status = answerCommandLine(argc, argv)) {
         return *status;
     }

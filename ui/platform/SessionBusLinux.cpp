@@ -1,24 +1,21 @@
+#include "ui/platform/ProbeSocket.h"
 #include "ui/platform/SessionBus.h"
 
 #include <QByteArray>
 #include <QList>
-#include <QString>
+#include <QtEndian>
 #include <QtGlobal>
-#include <algorithm>
-#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
-#include <poll.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
+using Clock = ProbeSocket::Clock;
 
 // A bus that answers at all does so in milliseconds.
 constexpr auto answerTimeout = 1s;
@@ -27,84 +24,75 @@ constexpr auto answerTimeout = 1s;
 // started in place of the bus.
 constexpr char refusedAddress[] = "unix:path=/dev/null";
 
-// Closes the socket however the probe ends.
-class Socket {
-public:
-    Socket() : m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {}
-    ~Socket() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
+struct SocketName {
+    QByteArray name;
+    bool abstract;
 };
-
-bool waitFor(int fd, short events, Clock::time_point deadline) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    pollfd watched{fd, events, 0};
-    return left > 0 && ::poll(&watched, 1, static_cast<int>(left)) == 1 &&
-           (watched.revents & events) != 0;
-}
 
 // The socket of one address entry ("unix:path=…" or "unix:abstract=…"), or nothing for a
 // transport this cannot try.
-std::optional<sockaddr_un> unixSocketOf(const QByteArray& entry) {
+std::optional<SocketName> unixSocketOf(const QByteArray& entry) {
     if (!entry.startsWith("unix:")) {
         return std::nullopt;
     }
     for (const QByteArray& pair : entry.mid(5).split(',')) {
         const bool abstract = pair.startsWith("abstract=");
-        if (!abstract && !pair.startsWith("path=")) {
-            continue;
+        if (abstract || pair.startsWith("path=")) {
+            return SocketName{QByteArray::fromPercentEncoding(pair.mid(pair.indexOf('=') + 1)),
+                              abstract};
         }
-        const QByteArray name = QByteArray::fromPercentEncoding(pair.mid(pair.indexOf('=') + 1));
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const qsizetype offset = abstract ? 1 : 0;
-        if (name.size() + offset >= qsizetype(sizeof address.sun_path)) {
-            return std::nullopt;
-        }
-        std::copy(name.begin(), name.end(), address.sun_path + offset);
-        return address;
     }
     return std::nullopt;
 }
 
-// Whether the bus at `address` takes a connection and answers the first step of the
-// handshake before the deadline.
-bool answers(const sockaddr_un& address, Clock::time_point deadline) {
-    const Socket socket;
-    if (socket.fd() < 0) {
-        return false;
-    }
-    const auto* generic = reinterpret_cast<const sockaddr*>(&address);
-    if (::connect(socket.fd(), generic, sizeof address) != 0) {
-        if (errno != EINPROGRESS || !waitFor(socket.fd(), POLLOUT, deadline)) {
-            return false;
-        }
-        int error = 0;
-        socklen_t size = sizeof error;
-        if (::getsockopt(socket.fd(), SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0) {
-            return false;
-        }
-    }
+// Pads a message being built to the next multiple of `alignment`, as D-Bus aligns its values.
+void align(QByteArray& message, qsizetype alignment) {
+    message.append((alignment - message.size() % alignment) % alignment, '\0');
+}
+
+// One header field of a message: its code, then a variant holding a string or an object path.
+void appendField(QByteArray& message, char code, char type, const QByteArray& value) {
+    align(message, 8);
+    message += code;
+    message += '\1';
+    message += type;
+    message += '\0';
+    align(message, 4);
+    message += QByteArray(4, '\0');
+    qToLittleEndian(std::uint32_t(value.size()), message.data() + message.size() - 4);
+    message += value;
+    message += '\0';
+}
+
+// The first call every client makes: Hello to the bus itself, little-endian, serial 1, no body.
+QByteArray helloCall() {
+    QByteArray message("l\1\0\1", 4);
+    message += QByteArray(12, '\0');
+    qToLittleEndian(std::uint32_t(1), message.data() + 8);
+    appendField(message, 1, 'o', "/org/freedesktop/DBus");
+    appendField(message, 2, 's', "org.freedesktop.DBus");
+    appendField(message, 3, 's', "Hello");
+    appendField(message, 6, 's', "org.freedesktop.DBus");
+    qToLittleEndian(std::uint32_t(message.size() - 16), message.data() + 12);
+    align(message, 8);
+    return message;
+}
+
+// Whether what listens at `socket` is a D-Bus bus that answers before the deadline: it takes
+// the user's id, then returns the Hello call, as a bus does for every client.
+bool answers(const SocketName& socket, Clock::time_point deadline) {
+    ProbeSocket bus(socket.name, socket.abstract, deadline);
     // The client's first byte is a NUL; then it offers its user id to be checked.
-    const QByteArray hello =
+    const QByteArray offer =
         QByteArray(1, '\0') + "AUTH EXTERNAL " + QByteArray::number(::getuid()).toHex() + "\r\n";
-    if (::send(socket.fd(), hello.constData(), size_t(hello.size()), MSG_NOSIGNAL) !=
-        hello.size()) {
+    if (!bus.send(offer) || !bus.receiveLine().startsWith("OK ") ||
+        !bus.send("BEGIN\r\n" + helloCall())) {
         return false;
     }
-    // Any reply will do: a bus that refuses the offer still answers.
-    char reply[64];
-    return waitFor(socket.fd(), POLLIN, deadline) &&
-           ::recv(socket.fd(), reply, sizeof reply, 0) > 0;
+    // The reply's fixed header: byte order, a method return or an error, flags, version 1.
+    const QByteArray reply = bus.receive(16);
+    return reply.size() == 16 && (reply[0] == 'l' || reply[0] == 'B') &&
+           (reply[1] == 2 || reply[1] == 3) && reply[3] == 1;
 }
 
 // The address libdbus would use: the variable, else the bus of the user's runtime folder.
@@ -133,7 +121,7 @@ void avoidSilentSessionBus() {
     }
     const auto deadline = Clock::now() + answerTimeout;
     for (const QByteArray& entry : address.split(';')) {
-        const std::optional<sockaddr_un> socket = unixSocketOf(entry);
+        const std::optional<SocketName> socket = unixSocketOf(entry);
         // A transport this cannot try is left to the toolkit.
         if (!socket || answers(*socket, deadline)) {
             return;
