@@ -9,12 +9,17 @@
 
 // Whether the edges of the controls and the mark of the keyboard focus can be seen, read off a
 // real X server's pixels at the scale the test runs with (QT_SCALE_FACTOR), under each style
-// and palette: an edge stands out from what it stands on by a contrast ratio of 3 or more, and
-// focus changes pixels by as much. Each figure is also logged, a line starting "contrast:".
+// and palette: an edge stands out from what it stands on by a contrast ratio of 3.5 or more,
+// and focus changes pixels by 3 or more. Each figure is also logged, a line starting
+// "contrast:".
 
 namespace {
 
+// What a change of the pixels needs to be seen.
 constexpr double enough = 3;
+// What the controls draw their edges at, a little above the 3 an edge needs, so that rounding on
+// the way to the screen cannot take them below it.
+constexpr double edgeContrast = 3.5;
 
 // The colours met in turn from a pixel on, in steps of one pixel, each once however many
 // pixels in a row have it.
@@ -103,7 +108,7 @@ private slots:
             findings.figure(
                 button->objectName(),
                 weakestCrossing(shot, circle.adjusted(-1, -1, 1, 1), circle.center(), background),
-                enough);
+                edgeContrast);
         }
         QVERIFY2(findings.shortfalls.isEmpty(), qPrintable(findings.shortfalls.join(u"; ")));
     }
@@ -140,7 +145,7 @@ private slots:
                     weakest = std::min(weakest, contrastRatio(*line, background));
                 }
             }
-            findings.figure(frame->objectName(), weakest, enough);
+            findings.figure(frame->objectName(), weakest, edgeContrast);
         }
         QVERIFY2(findings.shortfalls.isEmpty(), qPrintable(findings.shortfalls.join(u"; ")));
     }
@@ -169,7 +174,7 @@ private slots:
             }
         }
         Findings findings;
-        findings.figure(QStringLiteral("bet"), weakest, enough,
+        findings.figure(QStringLiteral("bet"), weakest, edgeContrast,
                         QStringLiteral("on its %1 side").arg(QLatin1String(weakestSide)));
         QVERIFY2(findings.shortfalls.isEmpty(), qPrintable(findings.shortfalls.join(u"; ")));
     }
