@@ -67,6 +67,18 @@ QList<SideScan> sideScans(QRect area, int depth, int topProbe) {
     };
 }
 
+// The most pixels of this colour in a row along the scan: how thick a line of it is.
+int thickness(const QImage& shot, const SideScan& scan, QRgb colour) {
+    int thickest = 0;
+    int run = 0;
+    QPoint p = scan.from;
+    for (int i = 0; i < scan.count; ++i, p += scan.step) {
+        run = shot.pixel(p) == colour ? run + 1 : 0;
+        thickest = std::max(thickest, run);
+    }
+    return thickest;
+}
+
 // Both option buttons cleared, for the look a player meets first.
 void clearOptions(const QWidget& window) {
     for (QRadioButton* button : window.findChildren<QRadioButton*>()) {
@@ -211,6 +223,46 @@ private slots:
             findings.figure(
                 control->objectName() + " focus", double(changed) / needed, 1,
                 QStringLiteral("(%1 pixels changed by 3:1, %2 needed)").arg(changed).arg(needed));
+        }
+        QVERIFY2(findings.shortfalls.isEmpty(), qPrintable(findings.shortfalls.join(u"; ")));
+    }
+
+    void focusThickensEdges_data() { addLookRows({QStringLiteral("zarvo1")}); }
+
+    // The bet box and the option circles show the focus as an edge in the text colour at least
+    // two pixels thick on every side: a line of one, however dark, reads as a mere edge.
+    void focusThickensEdges() {
+        ShownWindow window;
+        window.shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.shown));
+        clearOptions(*window.shown);
+        // Reaching less far in than the bet's text or the middle of a circle.
+        const int depth = int(std::ceil(3 * window.scale()));
+        const int needed = int(std::floor(2 * window.scale() + 1e-6));
+        QList<QWidget*> controls{&control(*window.shown, "bet")};
+        for (QRadioButton* button : window.shown->findChildren<QRadioButton*>()) {
+            controls.append(button);
+        }
+        Findings findings;
+        for (QWidget* control : controls) {
+            control->setFocus(Qt::TabFocusReason);
+            QVERIFY(control->hasFocus());
+            const QImage focused =
+                window.shotWithoutLabels(qPrintable("-focus-" + control->objectName()));
+            QRect area = devicePixelsOf(*control, *window.shown);
+            if (qobject_cast<QRadioButton*>(control) != nullptr) {
+                area = inkBox(focused, area.adjusted(-1, -1, 1, 1), window.background(*control));
+            }
+            const QRgb text = control->palette().color(QPalette::WindowText).rgb();
+            for (const SideScan& scan : sideScans(area, depth, area.center().x())) {
+                const int thick = thickness(focused, scan, text);
+                if (thick < needed) {
+                    findings.fault(QStringLiteral("%1 %2: a focus edge %3 pixels thick")
+                                       .arg(control->objectName(), QLatin1String(scan.side))
+                                       .arg(thick));
+                }
+            }
+            control->clearFocus();
         }
         QVERIFY2(findings.shortfalls.isEmpty(), qPrintable(findings.shortfalls.join(u"; ")));
     }
