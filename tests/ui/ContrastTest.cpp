@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -263,6 +264,54 @@ private slots:
                 }
             }
             control->clearFocus();
+        }
+        QVERIFY2(findings.shortfalls.isEmpty(), qPrintable(findings.shortfalls.join(u"; ")));
+    }
+
+    void focusLineCentred_data() {
+        addLookRows({QStringLiteral("zarvo1"), QStringLiteral("about"), QStringLiteral("quit")});
+    }
+
+    // A command button's focus line runs round its caption as far from the left edge as from
+    // the right and from the top as from the bottom: to the device pixel at a whole scale, and
+    // within one at a fractional scale, where a button may start or end part-way into a pixel.
+    void focusLineCentred() {
+        ShownWindow window;
+        window.shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.shown));
+        const int slack = window.scale() == std::floor(window.scale()) ? 0 : 1;
+        Findings findings;
+        for (QPushButton* button : window.shown->findChildren<QPushButton*>()) {
+            button->setFocus(Qt::TabFocusReason);
+            QVERIFY(button->hasFocus());
+            const QImage focused = window.shot(qPrintable("-focus-" + button->objectName()));
+            button->clearFocus();
+            const QImage unfocused = window.shot();
+            const QRect area = devicePixelsOf(*button, *window.shown);
+            // The line is the first change met on the way out from the caption's middle, inside
+            // whatever else a style changes round a focused button.
+            const auto lineFrom = [&](QPoint step) {
+                QPoint p = area.center();
+                while (area.contains(p) &&
+                       contrastRatio(focused.pixel(p), unfocused.pixel(p)) < enough) {
+                    p += step;
+                }
+                return p;
+            };
+            const int left = lineFrom(QPoint(-1, 0)).x() - area.left();
+            const int right = area.right() - lineFrom(QPoint(1, 0)).x();
+            const int top = lineFrom(QPoint(0, -1)).y() - area.top();
+            const int bottom = area.bottom() - lineFrom(QPoint(0, 1)).y();
+            if (std::min({left, right, top, bottom}) < 0 || std::abs(left - right) > slack ||
+                std::abs(top - bottom) > slack) {
+                findings.fault(QStringLiteral("%1: the focus line %2 pixels in from the left, %3 "
+                                              "from the right, %4 from the top, %5 from the bottom")
+                                   .arg(button->objectName())
+                                   .arg(left)
+                                   .arg(right)
+                                   .arg(top)
+                                   .arg(bottom));
+            }
         }
         QVERIFY2(findings.shortfalls.isEmpty(), qPrintable(findings.shortfalls.join(u"; ")));
     }
