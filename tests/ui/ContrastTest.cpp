@@ -1,5 +1,6 @@
 #include "ScreenPixels.h"
 #include "ShownLook.h"
+#include "UiDriver.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -78,6 +79,31 @@ int thickness(const QImage& shot, const SideScan& scan, QRgb colour) {
         thickest = std::max(thickest, run);
     }
     return thickest;
+}
+
+// The pixels of the area that focus changes other than into the mark's colour or out of the
+// unfocused edge's, which a thicker mark does not cover pixel for pixel where it runs aslant.
+int strayChanges(const QImage& focused, const QImage& unfocused, QRect area, QRgb mark, QRgb edge) {
+    int stray = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb now = focused.pixel(x, y);
+            const QRgb before = unfocused.pixel(x, y);
+            stray += now != before && now != mark && before != edge ? 1 : 0;
+        }
+    }
+    return stray;
+}
+
+// The window active and its focus moved once with the Tab key, as a player moves it: the styles
+// mark the focus otherwise once it has moved by the keyboard.
+bool focusMovedByKeyboard(QWidget& window) {
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        return false;
+    }
+    pressKey(Qt::Key_Tab);
+    return window.testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 // Both option buttons cleared, for the look a player meets first.
@@ -201,8 +227,7 @@ private slots:
     // contrast of 3 or more.
     void focusShows() {
         ShownWindow window;
-        window.shown->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.shown));
+        QVERIFY(focusMovedByKeyboard(*window.shown));
         QList<QWidget*> controls;
         for (QWidget* control : window.shown->findChildren<QWidget*>()) {
             if ((control->focusPolicy() & Qt::TabFocus) != 0 && control->isVisible() &&
@@ -231,11 +256,11 @@ private slots:
     void focusThickensEdges_data() { addLookRows({QStringLiteral("zarvo1")}); }
 
     // The bet box and the option circles show the focus as an edge in the text colour at least
-    // two pixels thick on every side: a line of one, however dark, reads as a mere edge.
+    // two pixels thick on every side: a line of one, however dark, reads as a mere edge. A
+    // circle shows no other mark: the style's own would tint the rim beside the edge.
     void focusThickensEdges() {
         ShownWindow window;
-        window.shown->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.shown));
+        QVERIFY(focusMovedByKeyboard(*window.shown));
         clearOptions(*window.shown);
         // Reaching less far in than the bet's text or the middle of a circle.
         const int depth = int(std::ceil(3 * window.scale()));
@@ -250,11 +275,20 @@ private slots:
             QVERIFY(control->hasFocus());
             const QImage focused =
                 window.shotWithoutLabels(qPrintable("-focus-" + control->objectName()));
+            control->clearFocus();
+            const QImage unfocused = window.shotWithoutLabels();
+            const QRgb text = control->palette().color(QPalette::WindowText).rgb();
             QRect area = devicePixelsOf(*control, *window.shown);
             if (qobject_cast<QRadioButton*>(control) != nullptr) {
                 area = inkBox(focused, area.adjusted(-1, -1, 1, 1), window.background(*control));
+                const QRgb edge = unfocused.pixel(area.left(), area.center().y());
+                const int stray = strayChanges(focused, unfocused, area, text, edge);
+                if (stray > 0) {
+                    findings.fault(QStringLiteral("%1: %2 pixels changed beside the focus edge")
+                                       .arg(control->objectName())
+                                       .arg(stray));
+                }
             }
-            const QRgb text = control->palette().color(QPalette::WindowText).rgb();
             for (const SideScan& scan : sideScans(area, depth, area.center().x())) {
                 const int thick = thickness(focused, scan, text);
                 if (thick < needed) {
@@ -263,7 +297,6 @@ private slots:
                                        .arg(thick));
                 }
             }
-            control->clearFocus();
         }
         QVERIFY2(findings.shortfalls.isEmpty(), qPrintable(findings.shortfalls.join(u"; ")));
     }
@@ -277,8 +310,7 @@ private slots:
     // within one at a fractional scale, where a button may start or end part-way into a pixel.
     void focusLineCentred() {
         ShownWindow window;
-        window.shown->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.shown));
+        QVERIFY(focusMovedByKeyboard(*window.shown));
         const int slack = window.scale() == std::floor(window.scale()) ? 0 : 1;
         Findings findings;
         for (QPushButton* button : window.shown->findChildren<QPushButton*>()) {
