@@ -1,20 +1,27 @@
 #include "ScreenPixels.h"
 #include "ShownLook.h"
+#include "UiDriver.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 // Whether the edges of the controls and the mark of the keyboard focus can be seen, read off a
 // real X server's pixels at the scale the test runs with (QT_SCALE_FACTOR), under each style
-// and palette: an edge stands out from what it stands on by a contrast ratio of 3 or more, and
-// focus changes pixels by as much. Each figure is also logged, a line starting "contrast:".
+// and palette: an edge stands out from what it stands on by a contrast ratio of 3.5 or more,
+// and focus changes pixels by 3 or more. Each figure is also logged, a line starting
+// "contrast:".
 
 namespace {
 
+// What a change of the pixels needs to be seen.
 constexpr double enough = 3;
+// What the controls draw their edges at, a little above the 3 an edge needs, so that rounding on
+// the way to the screen cannot take them below it.
+constexpr double edgeContrast = 3.5;
 
 // The colours met in turn from a pixel on, in steps of one pixel, each once however many
 // pixels in a row have it.
@@ -62,6 +69,43 @@ QList<SideScan> sideScans(QRect area, int depth, int topProbe) {
     };
 }
 
+// The most pixels of this colour in a row along the scan: how thick a line of it is.
+int thickness(const QImage& shot, const SideScan& scan, QRgb colour) {
+    int thickest = 0;
+    int run = 0;
+    QPoint p = scan.from;
+    for (int i = 0; i < scan.count; ++i, p += scan.step) {
+        run = shot.pixel(p) == colour ? run + 1 : 0;
+        thickest = std::max(thickest, run);
+    }
+    return thickest;
+}
+
+// The pixels of the area that focus changes other than into the mark's colour or out of the
+// unfocused edge's, which a thicker mark does not cover pixel for pixel where it runs aslant.
+int strayChanges(const QImage& focused, const QImage& unfocused, QRect area, QRgb mark, QRgb edge) {
+    int stray = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb now = focused.pixel(x, y);
+            const QRgb before = unfocused.pixel(x, y);
+            stray += now != before && now != mark && before != edge ? 1 : 0;
+        }
+    }
+    return stray;
+}
+
+// The window active and its focus moved once with the Tab key, as a player moves it: the styles
+// mark the focus otherwise once it has moved by the keyboard.
+bool focusMovedByKeyboard(QWidget& window) {
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        return false;
+    }
+    pressKey(Qt::Key_Tab);
+    return window.testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 // Both option buttons cleared, for the look a player meets first.
 void clearOptions(const QWidget& window) {
     for (QRadioButton* button : window.findChildren<QRadioButton*>()) {
@@ -103,7 +147,7 @@ private slots:
             findings.figure(
                 button->objectName(),
                 weakestCrossing(shot, circle.adjusted(-1, -1, 1, 1), circle.center(), background),
-                enough);
+                edgeContrast);
         }
         QVERIFY2(findings.shortfalls.isEmpty(), qPrintable(findings.shortfalls.join(u"; ")));
     }
@@ -140,7 +184,7 @@ private slots:
                     weakest = std::min(weakest, contrastRatio(*line, background));
                 }
             }
-            findings.figure(frame->objectName(), weakest, enough);
+            findings.figure(frame->objectName(), weakest, edgeContrast);
         }
         QVERIFY2(findings.shortfalls.isEmpty(), qPrintable(findings.shortfalls.join(u"; ")));
     }
@@ -169,7 +213,7 @@ private slots:
             }
         }
         Findings findings;
-        findings.figure(QStringLiteral("bet"), weakest, enough,
+        findings.figure(QStringLiteral("bet"), weakest, edgeContrast,
                         QStringLiteral("on its %1 side").arg(QLatin1String(weakestSide)));
         QVERIFY2(findings.shortfalls.isEmpty(), qPrintable(findings.shortfalls.join(u"; ")));
     }
@@ -183,8 +227,7 @@ private slots:
     // contrast of 3 or more.
     void focusShows() {
         ShownWindow window;
-        window.shown->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.shown));
+        QVERIFY(focusMovedByKeyboard(*window.shown));
         QList<QWidget*> controls;
         for (QWidget* control : window.shown->findChildren<QWidget*>()) {
             if ((control->focusPolicy() & Qt::TabFocus) != 0 && control->isVisible() &&
@@ -206,6 +249,101 @@ private slots:
             findings.figure(
                 control->objectName() + " focus", double(changed) / needed, 1,
                 QStringLiteral("(%1 pixels changed by 3:1, %2 needed)").arg(changed).arg(needed));
+        }
+        QVERIFY2(findings.shortfalls.isEmpty(), qPrintable(findings.shortfalls.join(u"; ")));
+    }
+
+    void focusThickensEdges_data() { addLookRows({QStringLiteral("zarvo1")}); }
+
+    // The bet box and the option circles show the focus as an edge in the text colour at least
+    // two pixels thick on every side: a line of one, however dark, reads as a mere edge. A
+    // circle shows no other mark: the style's own would tint the rim beside the edge.
+    void focusThickensEdges() {
+        ShownWindow window;
+        QVERIFY(focusMovedByKeyboard(*window.shown));
+        clearOptions(*window.shown);
+        // Reaching less far in than the bet's text or the middle of a circle.
+        const int depth = int(std::ceil(3 * window.scale()));
+        const int needed = int(std::floor(2 * window.scale() + 1e-6));
+        QList<QWidget*> controls{&control(*window.shown, "bet")};
+        for (QRadioButton* button : window.shown->findChildren<QRadioButton*>()) {
+            controls.append(button);
+        }
+        Findings findings;
+        for (QWidget* control : controls) {
+            control->setFocus(Qt::TabFocusReason);
+            QVERIFY(control->hasFocus());
+            const QImage focused =
+                window.shotWithoutLabels(qPrintable("-focus-" + control->objectName()));
+            control->clearFocus();
+            const QImage unfocused = window.shotWithoutLabels();
+            const QRgb text = control->palette().color(QPalette::WindowText).rgb();
+            QRect area = devicePixelsOf(*control, *window.shown);
+            if (qobject_cast<QRadioButton*>(control) != nullptr) {
+                area = inkBox(focused, area.adjusted(-1, -1, 1, 1), window.background(*control));
+                const QRgb edge = unfocused.pixel(area.left(), area.center().y());
+                const int stray = strayChanges(focused, unfocused, area, text, edge);
+                if (stray > 0) {
+                    findings.fault(QStringLiteral("%1: %2 pixels changed beside the focus edge")
+                                       .arg(control->objectName())
+                                       .arg(stray));
+                }
+            }
+            for (const SideScan& scan : sideScans(area, depth, area.center().x())) {
+                const int thick = thickness(focused, scan, text);
+                if (thick < needed) {
+                    findings.fault(QStringLiteral("%1 %2: a focus edge %3 pixels thick")
+                                       .arg(control->objectName(), QLatin1String(scan.side))
+                                       .arg(thick));
+                }
+            }
+        }
+        QVERIFY2(findings.shortfalls.isEmpty(), qPrintable(findings.shortfalls.join(u"; ")));
+    }
+
+    void focusLineCentred_data() {
+        addLookRows({QStringLiteral("zarvo1"), QStringLiteral("about"), QStringLiteral("quit")});
+    }
+
+    // A command button's focus line runs round its caption as far from the left edge as from
+    // the right and from the top as from the bottom: to the device pixel at a whole scale, and
+    // within one at a fractional scale, where a button may start or end part-way into a pixel.
+    void focusLineCentred() {
+        ShownWindow window;
+        QVERIFY(focusMovedByKeyboard(*window.shown));
+        const int slack = window.scale() == std::floor(window.scale()) ? 0 : 1;
+        Findings findings;
+        for (QPushButton* button : window.shown->findChildren<QPushButton*>()) {
+            button->setFocus(Qt::TabFocusReason);
+            QVERIFY(button->hasFocus());
+            const QImage focused = window.shot(qPrintable("-focus-" + button->objectName()));
+            button->clearFocus();
+            const QImage unfocused = window.shot();
+            const QRect area = devicePixelsOf(*button, *window.shown);
+            // The line is the first change met on the way out from the caption's middle, inside
+            // whatever else a style changes round a focused button.
+            const auto lineFrom = [&](QPoint step) {
+                QPoint p = area.center();
+                while (area.contains(p) &&
+                       contrastRatio(focused.pixel(p), unfocused.pixel(p)) < enough) {
+                    p += step;
+                }
+                return p;
+            };
+            const int left = lineFrom(QPoint(-1, 0)).x() - area.left();
+            const int right = area.right() - lineFrom(QPoint(1, 0)).x();
+            const int top = lineFrom(QPoint(0, -1)).y() - area.top();
+            const int bottom = area.bottom() - lineFrom(QPoint(0, 1)).y();
+            if (std::min({left, right, top, bottom}) < 0 || std::abs(left - right) > slack ||
+                std::abs(top - bottom) > slack) {
+                findings.fault(QStringLiteral("%1: the focus line %2 pixels in from the left, %3 "
+                                              "from the right, %4 from the top, %5 from the bottom")
+                                   .arg(button->objectName())
+                                   .arg(left)
+                                   .arg(right)
+                                   .arg(top)
+                                   .arg(bottom));
+            }
         }
         QVERIFY2(findings.shortfalls.isEmpty(), qPrintable(findings.shortfalls.join(u"; ")));
     }

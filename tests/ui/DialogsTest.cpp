@@ -1,4 +1,5 @@
 #include "ModalScript.h"
+#include "ScreenPixels.h"
 #include "TableDriver.h"
 #include "TestProgram.h"
 #include "ui/windows/Credit.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QTest>
 #include <QTextLayout>
@@ -37,6 +39,41 @@ QStringList wrappedLines(const QLabel& label) {
     }
     layout.endLayout();
     return lines;
+}
+
+// The lines of text the label shows, each as the box of its ink: rows holding ink, parted by
+// rows of the background alone.
+QList<QRect> shownLines(QLabel& label) {
+    const QImage shot = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = label.palette().color(label.backgroundRole()).rgb();
+    QList<QRect> lines;
+    for (int y = 0; y < shot.height(); ++y) {
+        const QRect ink = inkBox(shot, QRect(0, y, shot.width(), 1), background);
+        if (ink.isEmpty()) {
+            continue;
+        }
+        if (!lines.isEmpty() && lines.last().bottom() == y - 1) {
+            lines.last() |= ink;
+        } else {
+            lines.append(ink);
+        }
+    }
+    return lines;
+}
+
+// How wide the ink of this text is, drawn alone on one line in this font.
+int inkWidth(const QString& text, const QFont& font) {
+    const QFontMetrics metrics(font);
+    QImage canvas(metrics.horizontalAdvance(text) + 2 * metrics.height(), 2 * metrics.height(),
+                  QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(metrics.height(), metrics.height(), text);
+    }
+    return inkBox(canvas, canvas.rect(), qRgb(255, 255, 255)).width();
 }
 
 } // namespace
@@ -244,9 +281,21 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QStringList, lines);
         TestProgram program;
-        const auto& text = control<QLabel>(program.load(dialog), qPrintable(label));
+        auto& text = control<QLabel>(program.load(dialog), qPrintable(label));
         QCOMPARE(wrappedLines(text), lines);
         QVERIFY(QFontMetrics(text.font()).lineSpacing() * lines.size() <= text.height());
+
+        // As the label shows them: one above the other, each as wide as its words drawn alone,
+        // so none is cut off by the label's edge.
+        const QList<QRect> shown = shownLines(text);
+        QCOMPARE(shown.size(), lines.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QVERIFY2(std::abs(shown[i].width() - inkWidth(lines[i], text.font())) <= 1,
+                     qPrintable(QStringLiteral("%1 shows %2 pixels wide, alone %3")
+                                    .arg(lines[i])
+                                    .arg(shown[i].width())
+                                    .arg(inkWidth(lines[i], text.font()))));
+        }
     }
 
     // MS Sans Serif, or a regular sans-serif where it is missing, at 13.5 points.

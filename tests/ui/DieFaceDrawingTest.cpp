@@ -8,8 +8,8 @@
 #include <QWindow>
 
 // Die faces as the program draws them: enlarged for a screen's scale, found pip by pip, and
-// drawn by a box at the scale of the screen it shows on; and the title banner enlarged. Run on two
-// screens side by side, one at scale 1 and one at 1.25.
+// drawn by a box at the scale of the screen it shows on; and the title banner enlarged. Run on
+// three screens side by side, at scales 1, 1.25 and 1.5.
 
 Q_DECLARE_METATYPE(DieFace)
 
@@ -107,9 +107,10 @@ class DieFaceDrawingTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QCOMPARE(QGuiApplication::screens().size(), 2);
+        QCOMPARE(QGuiApplication::screens().size(), 3);
         screenOfScale(1);
         screenOfScale(1.25);
+        screenOfScale(1.5);
     }
 
     void enlargedFaceSizes_data() {
@@ -241,17 +242,31 @@ private slots:
         QCOMPARE(shown.pips().size(), 5);
     }
 
+    void faceDrawnForItsScreen_data() {
+        QTest::addColumn<qreal>("first");
+        QTest::addColumn<int>("firstPip");
+        QTest::addColumn<qreal>("second");
+        QTest::addColumn<int>("secondPip");
+        // A large face's pip is 14 pixels, scaled and rounded to the nearest device pixel.
+        QTest::newRow("to a whole scale") << 1.25 << 18 << 1.0 << 14;
+        QTest::newRow("to another fractional scale") << 1.25 << 18 << 1.5 << 21;
+    }
+
     // On a screen of a fractional scale a die face is drawn pip by pip, all alike; moved to
-    // another screen it is drawn again for that screen's scale.
+    // another screen it is drawn again for that screen's scale, and again on the way back.
     void faceDrawnForItsScreen() {
-        ShownBox shown(screenOfScale(1.25), dieFacePicture(DieFace::bigsix));
-        QVERIFY(pipsAlike(shown.pips(), 18));
-        shown.moveTo(screenOfScale(1));
-        QTRY_COMPARE(shown.box.devicePixelRatioF(), 1.0);
-        QVERIFY(pipsAlike(shown.pips(), 14));
-        shown.moveTo(screenOfScale(1.25));
-        QTRY_COMPARE(shown.box.devicePixelRatioF(), 1.25);
-        QVERIFY(pipsAlike(shown.pips(), 18));
+        QFETCH(qreal, first);
+        QFETCH(int, firstPip);
+        QFETCH(qreal, second);
+        QFETCH(int, secondPip);
+        ShownBox shown(screenOfScale(first), dieFacePicture(DieFace::bigsix));
+        QVERIFY(pipsAlike(shown.pips(), firstPip));
+        shown.moveTo(screenOfScale(second));
+        QTRY_COMPARE(shown.box.devicePixelRatioF(), second);
+        QVERIFY(pipsAlike(shown.pips(), secondPip));
+        shown.moveTo(screenOfScale(first));
+        QTRY_COMPARE(shown.box.devicePixelRatioF(), first);
+        QVERIFY(pipsAlike(shown.pips(), firstPip));
     }
 };
 

@@ -8,7 +8,8 @@
 
 // What a real X server shows at the scale factor the test runs with (QT_SCALE_FACTOR, 1 when
 // unset): every window's client area is its size times the scale in device pixels, and every
-// pixel of a die face is a block of scale × scale device pixels of the file's colour.
+// pixel of a die face or the title banner is a block of scale × scale device pixels of the file's
+// colour.
 
 namespace {
 
@@ -19,24 +20,24 @@ int scale() {
 }
 
 QImage assetFile(const QString& name) {
-    const QImage image(QStringLiteral(ZARVO_ASSETS_DIR "/faces/") + name);
+    const QImage image(QStringLiteral(ZARVO_ASSETS_DIR "/") + name);
     if (image.isNull()) {
         qFatal("cannot read the asset file %s", qPrintable(name));
     }
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-// The first device pixel of the box that differs from its face pixel, or nothing.
-QString firstDifference(QWidget& table, const QString& box, const QString& face) {
-    const QImage shown = shownClientArea(table);
-    const QImage file = assetFile(face);
-    const QPoint origin = control(table, qPrintable(box)).pos() * scale();
+// The first device pixel of the box that differs from its file's pixel, or nothing.
+QString firstDifference(QWidget& window, const QString& box, const QString& picture) {
+    const QImage shown = shownClientArea(window);
+    const QImage file = assetFile(picture);
+    const QPoint origin = control(window, qPrintable(box)).pos() * scale();
     for (int y = 0; y < file.height() * scale(); ++y) {
         for (int x = 0; x < file.width() * scale(); ++x) {
             const QPoint device = origin + QPoint(x, y);
             const QRgb want = file.pixel(x / scale(), y / scale());
             if (!shown.rect().contains(device) || shown.pixel(device) != want) {
-                return QStringLiteral("device pixel (%1, %2) of %3 is %4, face pixel (%5, %6) %7")
+                return QStringLiteral("device pixel (%1, %2) of %3 is %4, file pixel (%5, %6) %7")
                     .arg(x)
                     .arg(y)
                     .arg(box, QString::number(shown.pixel(device), 16))
@@ -83,13 +84,13 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("face");
         QTest::newRow("large three") << "roll1"
-                                     << "bigthree.bmp";
+                                     << "faces/bigthree.bmp";
         QTest::newRow("large five") << "roll2"
-                                    << "bigfive.bmp";
+                                    << "faces/bigfive.bmp";
         QTest::newRow("small three") << "target1"
-                                     << "threedie.bmp";
+                                     << "faces/threedie.bmp";
         QTest::newRow("small five") << "target2"
-                                    << "fivedie.bmp";
+                                    << "faces/fivedie.bmp";
     }
 
     // A come-out 3 and 5 shows its faces enlarged pixel by pixel, never smoothed.
@@ -101,6 +102,35 @@ private slots:
         program.dice.scriptDice({3, 5});
         TableDriver(table).playBet(QStringLiteral("10"), "passbut");
         QTRY_COMPARE(firstDifference(table, box, face), QString());
+        stopAllWindows();
+    }
+
+    void picturesArePixelBlocks_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("splash banner") << "Title"
+                                       << "Image3"
+                                       << "title.bmp";
+        QTest::newRow("About banner") << "about"
+                                      << "Image1"
+                                      << "title.bmp";
+        QTest::newRow("About three") << "about"
+                                     << "Image2"
+                                     << "faces/bigthree.bmp";
+    }
+
+    // The banner and the faces of the splash and the About dialog are their files enlarged
+    // pixel by pixel, as the dice are.
+    void picturesArePixelBlocks() {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QString, picture);
+        TestProgram program(std::chrono::hours(1));
+        ProgramWindow& loaded = program.load(window);
+        loaded.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&loaded));
+        QTRY_COMPARE(firstDifference(loaded, box, picture), QString());
         stopAllWindows();
     }
 };

@@ -22,6 +22,15 @@ QPalette darkPalette() {
                     white, white, QColor(35, 35, 35), window);
 }
 
+// A dark window with light buttons, whose text is dark: the buttons' text colour is not the
+// window's.
+QPalette lightButtonsPalette() {
+    QPalette palette = darkPalette();
+    palette.setColor(QPalette::Button, QColor(225, 225, 225));
+    palette.setColor(QPalette::ButtonText, QColor(0, 0, 0));
+    return palette;
+}
+
 // The application's look for one row, set before the windows are made.
 void setLook(const QString& style, const QString& palette) {
     static const QString platformStyle = QApplication::style()->name();
@@ -29,6 +38,8 @@ void setLook(const QString& style, const QString& palette) {
     QApplication::setStyle(QStyleFactory::create(style.isEmpty() ? platformStyle : style));
     if (palette == u"dark") {
         QApplication::setPalette(darkPalette());
+    } else if (palette == u"light-buttons") {
+        QApplication::setPalette(lightButtonsPalette());
     } else if (palette == u"desktop") {
         QApplication::setPalette(desktopPalette);
     } else {
@@ -44,7 +55,8 @@ void addLookRows(const QStringList& windows) {
     QTest::addColumn<QString>("window");
     for (const QString& style : {QString(), QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
         for (const QString& palette :
-             {QStringLiteral("light"), QStringLiteral("dark"), QStringLiteral("desktop")}) {
+             {QStringLiteral("light"), QStringLiteral("dark"), QStringLiteral("light-buttons"),
+              QStringLiteral("desktop")}) {
             for (const QString& window : windows) {
                 QTest::addRow("%s %s %s", style.isEmpty() ? "default" : qPrintable(style),
                               qPrintable(palette), qPrintable(window))

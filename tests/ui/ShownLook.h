@@ -8,9 +8,9 @@
 #include <QStringList>
 
 // A window shown under one row's look: a style (the platform's default when empty) and a
-// palette (light, dark, or the one the desktop gave the program at start, such as a KDE colour
-// scheme), for the look checks on a real X server. With ZARVO_SCREENSHOT_DIR set, every window
-// checked is also saved there as a PNG.
+// palette (light, dark, dark with light buttons, or the one the desktop gave the program at
+// start, such as a KDE colour scheme), for the look checks on a real X server. With
+// ZARVO_SCREENSHOT_DIR set, every window checked is also saved there as a PNG.
 
 // The rows: every style and palette for each of these windows, in the columns style, palette and
 // window.
