@@ -285,6 +285,22 @@ private slots:
         QCOMPARE(program.dice.draws, 0);
     }
 
+    // A paste that fits is the toolkit's own: one step of undo between the typing around it.
+    void pasteIsAnUndoStepOfItsOwn() {
+        TestProgram program;
+        TableDriver table(program.openTable());
+        QGuiApplication::clipboard()->setText(QStringLiteral("55"));
+        table.enterBet(QStringLiteral("12"));
+        pressKey(Qt::Key_V, Qt::ControlModifier);
+        typeText(QStringLiteral("3"));
+        QStringList undone;
+        for (int press = 0; press < 3; ++press) {
+            pressKey(Qt::Key_Z, Qt::ControlModifier);
+            undone << table.betText();
+        }
+        QCOMPARE(undone, QStringList({"1255", "12", "0"}));
+    }
+
     // Pasted characters the player cannot see would leave a box that looks like "10" and is
     // refused as no number; each shows as a stand-in, and the bet is refused as what it shows.
     void unseenPastedCharactersShow_data() {
