@@ -4,11 +4,26 @@
 #include "TestProgram.h"
 #include "logic/Messages.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
+
+namespace {
+
+// The timers of a text box and of its parts, the blink of its caret among them.
+qsizetype runningTimers(QLineEdit& box) {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    qsizetype timers = dispatcher->registeredTimers(&box).size();
+    for (QObject* part : box.findChildren<QObject*>()) {
+        timers += dispatcher->registeredTimers(part).size();
+    }
+    return timers;
+}
+
+} // namespace
 
 class TableWindowTest : public QObject {
     Q_OBJECT
@@ -263,7 +278,8 @@ private slots:
 
     // A paste far beyond the toolkit's own 32767 characters lands whole up to the box's limit,
     // and a paste of megabytes is cut there, so the box stays light; either is read as the
-    // huge bet it is.
+    // huge bet it is. While the box holds it, nothing runs: the caret stays lit, for a blink
+    // would draw the whole text again. Once the press has reset the box, its caret blinks again.
     void longPasteIsReadAsAHugeBet_data() {
         QTest::addColumn<int>("pasted");
         QTest::newRow("beyond the toolkit's limit") << TableWindow::betBoxLength;
@@ -273,16 +289,20 @@ private slots:
         QFETCH(int, pasted);
         TestProgram program;
         TableDriver table(program.openTable());
+        auto& bet = control<QLineEdit>(table.window(), "bet");
         QGuiApplication::clipboard()->setText(QString(pasted, u'9'));
         table.enterBet(QString());
         pressKey(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(table.betText(), QString(std::min(pasted, TableWindow::betBoxLength), u'9'));
+        QCOMPARE(runningTimers(bet), 0);
 
         table.chooseSide("passbut");
         table.rollDice();
         QCOMPARE(table.message(), QString::fromUtf8(message::notEnoughMoney));
         QCOMPARE(table.betText(), QStringLiteral("0"));
         QCOMPARE(program.dice.draws, 0);
+        table.enterBet(QStringLiteral("5"));
+        QVERIFY(runningTimers(bet) > 0);
     }
 
     // A paste that fits is the toolkit's own: one step of undo between the typing around it.

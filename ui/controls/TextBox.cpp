@@ -12,9 +12,24 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QStyleHints>
+
+namespace {
+
+// Far beyond any bet, and short enough to draw in a few microseconds.
+constexpr qsizetype longestBlinkingText = 1000;
+
+} // namespace
 
 TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
     setValidator(new VisibleText(this));
+    connect(this, &QLineEdit::textChanged, this, &TextBox::updateCaretBlink);
+}
+
+TextBox::~TextBox() {
+    if (m_givenFlashTime) {
+        QGuiApplication::styleHints()->setCursorFlashTime(*m_givenFlashTime);
+    }
 }
 
 void TextBox::paintEvent(QPaintEvent* event) {
@@ -26,6 +41,16 @@ void TextBox::paintEvent(QPaintEvent* event) {
                         width));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2));
+}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    updateCaretBlink();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    updateCaretBlink();
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
@@ -107,4 +132,19 @@ void TextBox::pasteCut(QClipboard::Mode mode) {
 
 qsizetype TextBox::room() const {
     return maxLength() - text().size() + selectedText().size();
+}
+
+void TextBox::updateCaretBlink() {
+    const bool lit = hasFocus() && text().size() > longestBlinkingText;
+    if (lit == m_givenFlashTime.has_value()) {
+        return;
+    }
+    QStyleHints* hints = QGuiApplication::styleHints();
+    if (lit) {
+        m_givenFlashTime = hints->cursorFlashTime();
+        hints->setCursorFlashTime(0);
+    } else {
+        hints->setCursorFlashTime(*m_givenFlashTime);
+        m_givenFlashTime.reset();
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <optional>
 
 class QMimeData;
 
@@ -9,15 +10,20 @@ class QMimeData;
 // the text colour while the box has the keyboard focus: the styles' borders are often too faint
 // to see, and their focused look differs little from the unfocused one. What it holds is always
 // visible (see VisibleText). A paste or a drop that brings more text than the box has room for
-// reads no more of it than fits (see pastedText); any other is the toolkit's own.
+// reads no more of it than fits (see pastedText); any other is the toolkit's own. The caret
+// stays lit instead of blinking while the box holds more than any player types: each blink
+// would draw the whole of that text again.
 class TextBox : public QLineEdit {
     Q_OBJECT
 
 public:
     TextBox(const QString& text, QWidget* parent);
+    ~TextBox() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -32,4 +38,9 @@ private:
     // joins the typing before it.
     void pasteCut(QClipboard::Mode mode);
     qsizetype room() const;
+    // The toolkit's caret blinks at the application's flash time, which a lit caret sets to 0
+    // while this box has the focus (no other box is focused meanwhile) and gives back after.
+    void updateCaretBlink();
+
+    std::optional<int> m_givenFlashTime;
 };
