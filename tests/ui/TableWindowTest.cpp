@@ -323,7 +323,9 @@ private slots:
 
     // Pasted characters the player cannot see would leave a box that looks like "10" and is
     // refused as no number; each shows as a stand-in, and the bet is refused as what it shows.
-    void unseenPastedCharactersShow_data() {
+    // The paste goes between the 1 and the 2 of "12", and the caret stays right after it, where
+    // the next key lands, also past characters of two UTF-16 units, seen or replaced.
+    void pastedCharactersShow_data() {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("shown");
         QTest::newRow("zero-width space")
@@ -339,22 +341,33 @@ private slots:
                              << QStringLiteral("1\u24000");
         QTest::newRow("tag outside the basic plane")
             << QStringLiteral("1\U000E00410") << QStringLiteral("1\uFFFD0");
+        QTest::newRow("two tags") << QStringLiteral("\U000E0041\U000E0042")
+                                  << QStringLiteral("\uFFFD\uFFFD");
+        QTest::newRow("emoji") << QStringLiteral("1\U0001F3B20") << QStringLiteral("1\U0001F3B20");
+        QTest::newRow("bold digit zero")
+            << QStringLiteral("\U0001D7CE") << QStringLiteral("\U0001D7CE");
+        QTest::newRow("emoji, then a tag")
+            << QStringLiteral("\U0001F3B2\U000E0041") << QStringLiteral("\U0001F3B2\uFFFD");
+        QTest::newRow("a tag, then a bold digit")
+            << QStringLiteral("\U000E0041\U0001D7CE") << QStringLiteral("\uFFFD\U0001D7CE");
     }
-    void unseenPastedCharactersShow() {
+    void pastedCharactersShow() {
         QFETCH(QString, pasted);
         QFETCH(QString, shown);
         TestProgram program;
         TableDriver table(program.openTable());
         QGuiApplication::clipboard()->setText(pasted);
-        table.enterBet(QString());
+        table.enterBet(QStringLiteral("12"));
+        pressKey(Qt::Key_Left);
         pressKey(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(table.betText(), shown);
-        QCOMPARE(control<QLineEdit>(table.window(), "bet").cursorPosition(), shown.size());
+        typeText(QStringLiteral("5"));
+        const QString held = QStringLiteral("1") + shown + QStringLiteral("52");
+        QCOMPARE(table.betText(), held);
 
         table.chooseSide("passbut");
         table.rollDice();
         QCOMPARE(program.dice.draws, 0);
-        QCOMPARE(table.betText(), shown);
+        QCOMPARE(table.betText(), held);
     }
 };
 
