@@ -2,6 +2,7 @@
 // box that holds 20,000 and 100,000 characters, and what a paste of 100 MB costs (plain digits,
 // and random bytes), in time, in peak memory above what the clipboard itself holds, and in CPU
 // while the box then sits with the focus.
+#include "ProcessStatus.h"
 #include "dice/ClockRandomSource.h"
 #include "ui/windows/TableWindow.h"
 
@@ -17,23 +18,12 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
-#include <string>
 
 namespace {
 
 constexpr int idleMilliseconds = 2000;
 constexpr int keysTimed = 2000;
 constexpr qsizetype pastedBytes = 100'000'000;
-
-long statusKilobytes(const char* field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind(field, 0) == 0) {
-            return std::stol(line.substr(std::char_traits<char>::length(field)));
-        }
-    }
-    return -1;
-}
 
 // From here on VmHWM is the peak of what follows.
 void resetPeakMemory() {
@@ -99,7 +89,7 @@ void timePaste(TableWindow& table, QLineEdit* bet, const char* name, const QByte
     QGuiApplication::clipboard()->setMimeData(mime);
     bet->setText(QString());
     QApplication::processEvents();
-    const long before = statusKilobytes("VmRSS:");
+    const long before = processStatusKilobytes("VmRSS:");
     resetPeakMemory();
 
     QElapsedTimer wall;
@@ -108,7 +98,7 @@ void timePaste(TableWindow& table, QLineEdit* bet, const char* name, const QByte
     table.repaint();
     QApplication::processEvents();
     const double pasteMs = static_cast<double>(wall.nsecsElapsed()) / 1e6;
-    const long peak = statusKilobytes("VmHWM:");
+    const long peak = processStatusKilobytes("VmHWM:");
     const double idle = idleCpuPercent();
 
     std::printf("| paste of 100 MB, %s | %.0f ms, peak +%ld kB, %lld characters kept, then %.1f %% "

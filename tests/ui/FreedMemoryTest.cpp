@@ -1,5 +1,6 @@
 // In a program of its own: what earlier tests leave free in the allocator would take in the
 // memory weighed here.
+#include "ProcessStatus.h"
 #include "TableDriver.h"
 #include "TestProgram.h"
 #include "ui/windows/TableWindow.h"
@@ -7,22 +8,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
-#include <fstream>
-#include <string>
-
-namespace {
-
-long residentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return -1;
-}
-
-} // namespace
 
 class FreedMemoryTest : public QObject {
     Q_OBJECT
@@ -48,9 +33,9 @@ private slots:
             QCOMPARE(table.betText(), QStringLiteral("0"));
         };
         pasteAndReset();
-        const long before = residentKilobytes();
+        const long before = processStatusKilobytes("VmRSS:");
         pasteAndReset();
-        QCOMPARE_LT(residentKilobytes() - before, 1024);
+        QCOMPARE_LT(processStatusKilobytes("VmRSS:") - before, 1024);
     }
 };
 
