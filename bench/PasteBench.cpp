@@ -2,6 +2,7 @@
 // while it sits in the box (CPU over two idle seconds, resident memory), how long a Roll Dice
 // press then takes to be answered and drawn, and the memory and idle CPU once the press has
 // reset the box.
+#include "ProcessStatus.h"
 #include "dice/ClockRandomSource.h"
 #include "ui/windows/TableWindow.h"
 
@@ -16,22 +17,10 @@
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <string>
 
 namespace {
 
 constexpr int idleMilliseconds = 2000;
-
-long residentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return -1;
-}
 
 double processSeconds() {
     timespec now{};
@@ -62,7 +51,7 @@ void measure(TableWindow& table, qsizetype pastedBytes) {
     auto* roll = table.findChild<QPushButton*>(QStringLiteral("roolincom"));
     table.findChild<QRadioButton*>(QStringLiteral("passbut"))->click();
     const double idleBefore = idleCpuPercent();
-    const long before = residentKilobytes();
+    const long before = processStatusKilobytes("VmRSS:");
 
     QGuiApplication::clipboard()->setText(QString(pastedBytes, u'9'));
     bet->setFocus();
@@ -71,7 +60,7 @@ void measure(TableWindow& table, qsizetype pastedBytes) {
     // The text stays with the application it was copied from.
     QGuiApplication::clipboard()->clear();
     const double idleHolding = idleCpuPercent();
-    const long holding = residentKilobytes();
+    const long holding = processStatusKilobytes("VmRSS:");
 
     QElapsedTimer press;
     press.start();
@@ -79,7 +68,7 @@ void measure(TableWindow& table, qsizetype pastedBytes) {
     table.repaint();
     const double pressMs = static_cast<double>(press.nsecsElapsed()) / 1e6;
     const double idleAfter = idleCpuPercent();
-    const long after = residentKilobytes();
+    const long after = processStatusKilobytes("VmRSS:");
 
     std::printf(
         "| %lld | %.1f %% | %.1f %% | %.2f ms | %.1f %% | %ld → %ld → %ld kB (%+.1f %%) |\n",

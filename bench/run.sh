@@ -5,7 +5,8 @@
 # table's, peak memory, Roll Dice presses to the dice repainted, and the close box to a fresh
 # table; then the splash handing over to the table with
 # no window manager and under openbox, icewm and mutter (bench/handover.sh), and pastes of
-# growing size into the bet box (bench/PasteBench.cpp, on the offscreen platform). Prints
+# growing size into the bet box (bench/PasteBench.cpp), keys into a bet box that holds a long
+# text and pastes of 100 MB (bench/BetBoxBench.cpp), both on the offscreen platform. Prints
 # medians; goals are reported (meets or miss), never enforced.
 #   bash bench/run.sh [REPETITIONS]      (10 by default; the build goes to build-bench)
 # ZARVO_BENCH_JOBS sets the build's parallel jobs (all processors by default), ZARVO_BENCH_ROLLS
@@ -19,7 +20,8 @@ build_dir=${ZARVO_BENCH_BUILD:-$bench_dir/../build-bench}
 echo "Building the game and the two yardstick windows (RelWithDebInfo) in $build_dir" >&2
 cmake -S "$bench_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" -j "${ZARVO_BENCH_JOBS:-$(nproc)}" \
-    --target zarvo label_window minimal_window window_probe zarvo_xprobe paste_bench >/dev/null
+    --target zarvo label_window minimal_window window_probe zarvo_xprobe paste_bench \
+    bet_box_bench >/dev/null
 
 # The table window's title, for the probe to know the table by.
 export ZARVO_LAYOUT_TABLE=$bench_dir/../tests/layout.txt
@@ -42,4 +44,6 @@ echo
 runtime_dir=$(mktemp -d)
 trap 'rm -rf "$runtime_dir"' EXIT
 XDG_RUNTIME_DIR=$runtime_dir "$build_dir/paste_bench"
+echo
+XDG_RUNTIME_DIR=$runtime_dir "$build_dir/bet_box_bench"
 

@@ -169,16 +169,19 @@ private slots:
     }
 
     // The close box discards the table and its game; nothing shows until the next tick brings a
-    // fresh table with the bankroll 100, dice seeded afresh.
+    // fresh table with the bankroll 100, dice seeded afresh. The new table shows the icon of the
+    // first, not pictures made again, which the toolkit would keep to the end of the run.
     void closedTableComesBackFreshAtNextTick() {
         TestProgram program(100ms);
         program.windows.start();
+        qint64 firstIcon = 0;
         ModalScript script;
         script.step(
             "the first table shows",
             [&] { return isShowingActive(program.windows.zarvo1.window()); },
             [&] {
                 TableDriver table(*program.windows.zarvo1.window());
+                firstIcon = table.window().windowIcon().cacheKey();
                 program.dice.scriptDice({1, 1});
                 table.playBet(QStringLiteral("40"), "passbut");
                 QCOMPARE(table.bankroll(), QStringLiteral("60"));
@@ -194,6 +197,7 @@ private slots:
             [&] {
                 QCOMPARE(program.dice.reseeds, 2);
                 QCOMPARE(TableDriver(*program.windows.zarvo1.window()).view(), freshTable);
+                QCOMPARE(program.windows.zarvo1.window()->windowIcon().cacheKey(), firstIcon);
                 QVERIFY(!program.windows.Title.window()->isVisible());
                 stopAllWindows();
             });

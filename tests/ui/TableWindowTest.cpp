@@ -4,11 +4,26 @@
 #include "TestProgram.h"
 #include "logic/Messages.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
+
+namespace {
+
+// The timers of a text box and of its parts, the blink of its caret among them.
+qsizetype runningTimers(QLineEdit& box) {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    qsizetype timers = dispatcher->registeredTimers(&box).size();
+    for (QObject* part : box.findChildren<QObject*>()) {
+        timers += dispatcher->registeredTimers(part).size();
+    }
+    return timers;
+}
+
+} // namespace
 
 class TableWindowTest : public QObject {
     Q_OBJECT
@@ -263,7 +278,8 @@ private slots:
 
     // A paste far beyond the toolkit's own 32767 characters lands whole up to the box's limit,
     // and a paste of megabytes is cut there, so the box stays light; either is read as the
-    // huge bet it is.
+    // huge bet it is. While the box holds it, nothing runs: the caret stays lit, for a blink
+    // would draw the whole text again. Once the press has reset the box, its caret blinks again.
     void longPasteIsReadAsAHugeBet_data() {
         QTest::addColumn<int>("pasted");
         QTest::newRow("beyond the toolkit's limit") << TableWindow::betBoxLength;
@@ -273,21 +289,43 @@ private slots:
         QFETCH(int, pasted);
         TestProgram program;
         TableDriver table(program.openTable());
+        auto& bet = control<QLineEdit>(table.window(), "bet");
         QGuiApplication::clipboard()->setText(QString(pasted, u'9'));
         table.enterBet(QString());
         pressKey(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(table.betText(), QString(std::min(pasted, TableWindow::betBoxLength), u'9'));
+        QCOMPARE(runningTimers(bet), 0);
 
         table.chooseSide("passbut");
         table.rollDice();
         QCOMPARE(table.message(), QString::fromUtf8(message::notEnoughMoney));
         QCOMPARE(table.betText(), QStringLiteral("0"));
         QCOMPARE(program.dice.draws, 0);
+        table.enterBet(QStringLiteral("5"));
+        QVERIFY(runningTimers(bet) > 0);
+    }
+
+    // A paste that fits is the toolkit's own: one step of undo between the typing around it.
+    void pasteIsAnUndoStepOfItsOwn() {
+        TestProgram program;
+        TableDriver table(program.openTable());
+        QGuiApplication::clipboard()->setText(QStringLiteral("55"));
+        table.enterBet(QStringLiteral("12"));
+        pressKey(Qt::Key_V, Qt::ControlModifier);
+        typeText(QStringLiteral("3"));
+        QStringList undone;
+        for (int press = 0; press < 3; ++press) {
+            pressKey(Qt::Key_Z, Qt::ControlModifier);
+            undone << table.betText();
+        }
+        QCOMPARE(undone, QStringList({"1255", "12", "0"}));
     }
 
     // Pasted characters the player cannot see would leave a box that looks like "10" and is
     // refused as no number; each shows as a stand-in, and the bet is refused as what it shows.
-    void unseenPastedCharactersShow_data() {
+    // The paste goes between the 1 and the 2 of "12", and the caret stays right after it, where
+    // the next key lands, also past characters of two UTF-16 units, seen or replaced.
+    void pastedCharactersShow_data() {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("shown");
         QTest::newRow("zero-width space")
@@ -303,22 +341,33 @@ private slots:
                              << QStringLiteral("1\u24000");
         QTest::newRow("tag outside the basic plane")
             << QStringLiteral("1\U000E00410") << QStringLiteral("1\uFFFD0");
+        QTest::newRow("two tags") << QStringLiteral("\U000E0041\U000E0042")
+                                  << QStringLiteral("\uFFFD\uFFFD");
+        QTest::newRow("emoji") << QStringLiteral("1\U0001F3B20") << QStringLiteral("1\U0001F3B20");
+        QTest::newRow("bold digit zero")
+            << QStringLiteral("\U0001D7CE") << QStringLiteral("\U0001D7CE");
+        QTest::newRow("emoji, then a tag")
+            << QStringLiteral("\U0001F3B2\U000E0041") << QStringLiteral("\U0001F3B2\uFFFD");
+        QTest::newRow("a tag, then a bold digit")
+            << QStringLiteral("\U000E0041\U0001D7CE") << QStringLiteral("\uFFFD\U0001D7CE");
     }
-    void unseenPastedCharactersShow() {
+    void pastedCharactersShow() {
         QFETCH(QString, pasted);
         QFETCH(QString, shown);
         TestProgram program;
         TableDriver table(program.openTable());
         QGuiApplication::clipboard()->setText(pasted);
-        table.enterBet(QString());
+        table.enterBet(QStringLiteral("12"));
+        pressKey(Qt::Key_Left);
         pressKey(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(table.betText(), shown);
-        QCOMPARE(control<QLineEdit>(table.window(), "bet").cursorPosition(), shown.size());
+        typeText(QStringLiteral("5"));
+        const QString held = QStringLiteral("1") + shown + QStringLiteral("52");
+        QCOMPARE(table.betText(), held);
 
         table.chooseSide("passbut");
         table.rollDice();
         QCOMPARE(program.dice.draws, 0);
-        QCOMPARE(table.betText(), shown);
+        QCOMPARE(table.betText(), held);
     }
 };
 

@@ -67,12 +67,19 @@ Picture titleBannerPicture() {
 }
 
 QIcon programIcon() {
-    QIcon icon;
-    for (const char* picture :
-         {"zarvo_32x32_2colours", "zarvo_32x32_16colours", "zarvo_16x16_16colours"}) {
-        QImageReader reader(assetPath(QStringLiteral(":/icon/%1.xpm").arg(QLatin1String(picture))));
-        readOnlyAs(reader, "XPM");
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
+    // Made once for the run: the toolkit caches each icon's pictures for the window system under
+    // the icon's own key until the program ends, so an icon made for every table would leave its
+    // pictures behind at each close of a table.
+    static const QIcon icon = [] {
+        QIcon made;
+        for (const char* picture :
+             {"zarvo_32x32_2colours", "zarvo_32x32_16colours", "zarvo_16x16_16colours"}) {
+            QImageReader reader(
+                assetPath(QStringLiteral(":/icon/%1.xpm").arg(QLatin1String(picture))));
+            readOnlyAs(reader, "XPM");
+            made.addPixmap(QPixmap::fromImage(reader.read()));
+        }
+        return made;
+    }();
     return icon;
 }

@@ -28,19 +28,34 @@ char32_t standIn(char32_t c) {
     return c == 0x7F ? deletePicture : replacementCharacter;
 }
 
+// The character at `i`, a pair of surrogates read as one, and how many units it takes.
+char32_t characterAt(const QString& text, qsizetype i, qsizetype& units) {
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        units = 2;
+        return QChar::surrogateToUcs4(text[i], text[i + 1]);
+    }
+    units = 1;
+    return text[i].unicode();
+}
+
 } // namespace
 
 QValidator::State VisibleText::validate(QString& text, int& cursor) const {
-    QString shown;
+    // Nearly every text is seen whole: it is only read, and copied from its first unseen
+    // character on when it has one.
+    qsizetype i = 0;
+    qsizetype units = 1;
+    while (i < text.size() && !isUnseen(characterAt(text, i, units))) {
+        i += units;
+    }
+    if (i == text.size()) {
+        return Acceptable;
+    }
+    QString shown = text.left(i);
     shown.reserve(text.size());
     int shownCursor = cursor;
-    for (qsizetype i = 0; i < text.size();) {
-        char32_t c = text[i].unicode();
-        qsizetype units = 1;
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            units = 2;
-        }
+    while (i < text.size()) {
+        char32_t c = characterAt(text, i, units);
         if (isUnseen(c)) {
             // One stand-in takes the place of both halves of a pair.
             if (units == 2 && i < cursor) {
