@@ -2,6 +2,7 @@
 // box that holds 20,000 and 100,000 characters, and what a paste of 100 MB costs (plain digits,
 // and random bytes), in time, in peak memory above what the clipboard itself holds, and in CPU
 // while the box then sits with the focus.
+#include "BetBoxDriving.h"
 #include "ProcessStatus.h"
 #include "dice/ClockRandomSource.h"
 #include "ui/windows/TableWindow.h"
@@ -9,49 +10,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRandomGenerator>
-#include <QTimer>
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 
 namespace {
 
-constexpr int idleMilliseconds = 2000;
 constexpr int keysTimed = 2000;
 constexpr qsizetype pastedBytes = 100'000'000;
 
 // From here on VmHWM is the peak of what follows.
 void resetPeakMemory() {
     std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-double processSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-double idleCpuPercent() {
-    const double before = processSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    QEventLoop idle;
-    QTimer::singleShot(idleMilliseconds, &idle, &QEventLoop::quit);
-    idle.exec();
-    return 100.0 * (processSeconds() - before) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
-}
-
-void sendKey(QWidget* to, int key, const QString& text = QString(),
-             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(to, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(to, &release);
 }
 
 // A digit and a Backspace in turn at the end of the text, so the box keeps its length, each

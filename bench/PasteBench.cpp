@@ -2,6 +2,7 @@
 // while it sits in the box (CPU over two idle seconds, resident memory), how long a Roll Dice
 // press then takes to be answered and drawn, and the memory and idle CPU once the press has
 // reset the box.
+#include "BetBoxDriving.h"
 #include "ProcessStatus.h"
 #include "dice/ClockRandomSource.h"
 #include "ui/windows/TableWindow.h"
@@ -9,42 +10,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <cstdio>
-#include <ctime>
 
 namespace {
-
-constexpr int idleMilliseconds = 2000;
-
-double processSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-// The share of one core the program takes while it waits for the player.
-double idleCpuPercent() {
-    const double before = processSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    QEventLoop idle;
-    QTimer::singleShot(idleMilliseconds, &idle, &QEventLoop::quit);
-    idle.exec();
-    return 100.0 * (processSeconds() - before) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
-}
-
-void sendKey(QWidget* to, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
-    QApplication::sendEvent(to, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-    QApplication::sendEvent(to, &release);
-}
 
 void measure(TableWindow& table, qsizetype pastedBytes) {
     auto* bet = table.findChild<QLineEdit*>(QStringLiteral("bet"));
@@ -56,7 +27,7 @@ void measure(TableWindow& table, qsizetype pastedBytes) {
     QGuiApplication::clipboard()->setText(QString(pastedBytes, u'9'));
     bet->setFocus();
     bet->selectAll();
-    sendKey(bet, Qt::Key_V, Qt::ControlModifier);
+    sendKey(bet, Qt::Key_V, QString(), Qt::ControlModifier);
     // The text stays with the application it was copied from.
     QGuiApplication::clipboard()->clear();
     const double idleHolding = idleCpuPercent();
