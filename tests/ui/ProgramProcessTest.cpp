@@ -1,8 +1,6 @@
-#include "LayoutTable.h"
-#include "XClient.h"
+#include "ProgramRun.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -12,95 +10,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-// The real executable, started as the player starts it and watched from outside through the X
-// server: what main and the program's defaults do, which no test that builds its own windows sees.
+// The real executable, started as the player starts it (ProgramRun.h): its command line and
+// display, and how it meets a session bus and ends.
 
 namespace {
 
-using namespace std::chrono_literals;
 using Clock = XClient::Clock;
 
-constexpr auto windowTimeout = 20s;
 const QString noDisplay = QStringLiteral("Zarvo could not open a graphical display: ");
-
-// The executable under test; killed at the end of the test if it still runs.
-class Zarvo {
-public:
-    explicit Zarvo(
-        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
-        const QStringList& arguments = {}) {
-        m_process.setProcessEnvironment(environment);
-        m_process.start(QStringLiteral(ZARVO_EXECUTABLE), arguments);
-    }
-    ~Zarvo() {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
-    QProcess& process() { return m_process; }
-
-private:
-    QProcess m_process;
-};
-
-// The program started under the eyes of an X client, which then sees every window it maps.
-struct WatchedZarvo {
-    XClient x;
-    Zarvo zarvo;
-
-    WatchedZarvo() = default;
-    WatchedZarvo(const QProcessEnvironment& environment, const QStringList& arguments)
-        : zarvo(environment, arguments) {}
-
-    std::optional<XClient::MappedWindow> nextMapped(const std::string& caption) {
-        return x.nextMapped(caption, Clock::now() + windowTimeout);
-    }
-    bool waitForFocus(XClient::WindowId window) {
-        return x.waitForFocus(window, Clock::now() + windowTimeout);
-    }
-    // The start as the player sees it: the first window mapped is the splash, then the table.
-    std::optional<std::pair<XClient::MappedWindow, XClient::MappedWindow>> splashThenTable() {
-        const auto splash = x.nextMapped(Clock::now() + windowTimeout);
-        if (!splash || x.caption(splash->window) != layoutTable().title("Title")) {
-            return std::nullopt;
-        }
-        const auto table = nextMapped(layoutTable().title("zarvo1"));
-        if (!table) {
-            return std::nullopt;
-        }
-        return std::pair(*splash, *table);
-    }
-};
-
-QByteArray exitReport(QProcess& process) {
-    return "the program ended with status " + QByteArray::number(process.exitCode()) + ": " +
-           process.readAllStandardError();
-}
-
-// The system's environment with the row's changes: "NAME=value" sets, "-NAME" removes.
-QProcessEnvironment environmentWith(const QStringList& changes) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString& change : changes) {
-        if (change.startsWith('-')) {
-            environment.remove(change.mid(1));
-        } else {
-            environment.insert(change.section('=', 0, 0), change.section('=', 1));
-        }
-    }
-    return environment;
-}
-
-// Close, then Yes, by keyboard: the focus starts in the bet box, one step back in the tab order
-// is Close, and the Quit dialog's focus starts on Yes.
-void closeThenYes(WatchedZarvo& run, XClient::WindowId table) {
-    QVERIFY2(run.waitForFocus(table), "no table took the keyboard focus");
-    QVERIFY(run.x.tapKeys("Shift_L+Tab"));
-    QVERIFY(run.x.tapKeys("space"));
-    const auto quit = run.nextMapped(layoutTable().title("quit"));
-    QVERIFY2(quit && run.waitForFocus(quit->window), "Close brought no Quit dialog to the keys");
-    QVERIFY(run.x.tapKeys("space"));
-}
 
 // A socket that takes connections and never says a word: a bus whose daemon hangs.
 class SilentSocket {
@@ -212,20 +129,6 @@ private slots:
             << "plays" << 0 << QString();
         QTest::newRow("toolkit's platform")
             << QStringList{"-platform", "offscreen"} << QStringList() << "plays" << 0 << QString();
-        for (const char* scale : {"0", "-1", "nan", "inf", "0.0001", "scale"}) {
-            QTest::addRow("QT_SCALE_FACTOR=%s", scale)
-                << QStringList() << QStringList{QStringLiteral("QT_SCALE_FACTOR=") + scale}
-                << "plays" << 0 << QString();
-        }
-        // On the tests' 1024 x 768 screen the Quit dialog, 201 x 97, fits up to a scale of 5.
-        QTest::newRow("a scale no window fits at")
-            << QStringList() << QStringList{"QT_SCALE_FACTOR=6"} << "exits" << 1
-            << "Zarvo cannot draw at a scale of 6: its screen would be 171 x 128 pixels, smaller "
-               "than its smallest window (201 x 97)";
-        QTest::newRow("a font DPI no window fits at")
-            << QStringList() << QStringList{"QT_FONT_DPI=1000"} << "exits" << 1
-            << "Zarvo cannot draw at a scale of 10.4167: its screen would be 98 x 74 pixels, "
-               "smaller than its smallest window (201 x 97)";
         QTest::newRow("unknown argument")
             << QStringList{"--frobnicate"} << QStringList() << "plays" << 0 << QString();
     }
