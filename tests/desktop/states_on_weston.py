@@ -12,9 +12,12 @@ splash's close box does nothing, the table's minimize button hides it until West
 (Super+Tab) brings it back, its close box gives a fresh table, and a dialog's close box takes
 the dialog away. The game is played on through AT-SPI, and Yes in Quit? ends the program with
 status 0. Titles, sizes and the caption bar's places come from the layout table
-(ZARVO_LAYOUT_TABLE).
+(ZARVO_LAYOUT_TABLE), at the scale that the optional VARIABLE=SCALE before the program sets in
+its environment (QT_SCALE_FACTOR=1.5, QT_SCREEN_SCALE_FACTORS=2): the bar must span the window
+at that scale and its buttons stand at their places scaled.
 """
 
+import math
 import os
 import re
 import subprocess
@@ -27,7 +30,8 @@ import layout_table  # noqa: E402
 import play_through_atspi as atspi  # noqa: E402
 import x_windows  # noqa: E402
 
-FRAME = layout_table.caption_frame()
+# The scale the program draws at, which the command line may set.
+scale = 1.0
 OFFERS = ("Super_L+Shift_L+m", "Super_L+Shift_L+f")
 # Weston's window switcher, which also brings a minimized window back.
 SWITCHER = "Super_L+Tab"
@@ -72,7 +76,8 @@ def screen_pixels():
 
 
 def steady_desktop():
-    """The screen once the compositor has done drawing its desktop (it fades in at start)."""
+    """The screen once the compositor has done drawing it (the desktop fades in at start, a
+    closed window fades out)."""
     shots = [screen_pixels()]
 
     def steady():
@@ -110,9 +115,24 @@ def changed_area(before, after, ignored=None, tolerance=0):
     return x_windows.Rect(left, top, right - left + 1, bottom - top + 1)
 
 
+def scaled(length):
+    """A length of the layout table at the program's scale, rounded as the toolkit rounds."""
+    return math.floor(length * scale + 0.5)
+
+
+def frame():
+    return layout_table.Margins(*map(scaled, layout_table.caption_frame()))
+
+
+def caption_buttons(name):
+    return {button: place._replace(left=scaled(place.left), top=scaled(place.top),
+                                   width=scaled(place.width), height=scaled(place.height))
+            for button, place in layout_table.caption_buttons(name).items()}
+
+
 def outer_size(name):
-    width, height = layout_table.client_size(name)
-    return width + FRAME.left + FRAME.right, height + FRAME.top + FRAME.bottom
+    width, height = map(scaled, layout_table.client_size(name))
+    return width + frame().left + frame().right, height + frame().top + frame().bottom
 
 
 def window_area(desktop, name, ignored=None):
@@ -137,13 +157,14 @@ def window_area(desktop, name, ignored=None):
 
 def caption_button(name, area, button):
     """The middle of one of the window's caption buttons on the screen."""
-    x, y = layout_table.caption_buttons(name)[button].centre()
-    return (area.left + FRAME.left + x, area.top + FRAME.top + y)
+    x, y = caption_buttons(name)[button].centre()
+    return (area.left + frame().left + x, area.top + frame().top + y)
 
 
 def check_caption_bar(name, area, pixels=None):
-    """The caption bar shows the window's buttons and no others: a mark on each, and the bar bare
-    for three buttons' width left of them, where a toolkit would put more. Read from `pixels`
+    """The caption bar spans the window and shows its buttons and no others: a mark on each, and
+    the bar bare for three buttons' width left of them, where a toolkit would put more, and at
+    both its ends, inside the window's edge. Read from `pixels`
     where given, rows of RGB bytes of a screen without a cursor; else from this screen."""
     skipped = []
     if pixels is None:
@@ -156,17 +177,22 @@ def check_caption_bar(name, area, pixels=None):
                 for x in range(left, left + width)
                 if not any(area.contains((x, y)) for area in skipped)}
 
-    buttons = layout_table.caption_buttons(name)
+    buttons = caption_buttons(name)
+    client_left, client_top = area.left + frame().left, area.top + frame().top
     for button, place in buttons.items():
-        drawn = colours(area.left + FRAME.left + place.left, area.top + FRAME.top + place.top,
-                        place.width, place.height)
+        drawn = colours(client_left + place.left, client_top + place.top, place.width,
+                        place.height)
         atspi.check(len(drawn) > 1, f"the {button} button of {layout_table.title(name)!r} "
                     "shows no mark")
     first = min(buttons.values(), key=lambda place: place.left)
-    bare = colours(area.left + FRAME.left + first.left - 3 * first.width,
-                   area.top + FRAME.top + first.top, 3 * first.width - 2, first.height)
+    bare = colours(client_left + first.left - 3 * first.width, client_top + first.top,
+                   3 * first.width - 2, first.height)
     atspi.check(len(bare) == 1, f"the caption bar of {layout_table.title(name)!r} shows more "
                 f"than its buttons {sorted(buttons)}")
+    ends = (colours(area.left + 1, client_top + first.top, 1, first.height)
+            | colours(area.left + area.width - 2, client_top + first.top, 1, first.height))
+    atspi.check(ends == bare, f"the caption bar of {layout_table.title(name)!r} does not span "
+                f"its window, {area.width} pixels wide")
 
 
 def check_running(program, what, name):
@@ -193,8 +219,9 @@ def offer(program, desktop, name, area, what, ignored=None):
 def open_dialog(program, table, table_area, name, opener):
     """Opens the dialog; returns it, where it stands, the screen before and the table's caption
     bar, which changes colour as the dialog takes the focus and is not the dialog's."""
-    band = x_windows.Rect(table_area.left, table_area.top, table_area.width, FRAME.top)
-    desktop = screen_pixels()
+    band = x_windows.Rect(table_area.left, table_area.top, table_area.width, frame().top)
+    # Once the compositor has done fading out the dialog closed before.
+    desktop = steady_desktop()
     atspi.press_button(table, "zarvo1", opener)
     dialog = atspi.wait_for(f"the dialog {layout_table.title(name)!r}",
                             lambda: atspi.showing_window(program.pid, name))
@@ -265,16 +292,20 @@ def play_life(program, desktop):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(f"usage: {sys.argv[0]} ZARVO", file=sys.stderr)
+    global scale
+    setting = dict(argument.split("=", 1) for argument in sys.argv[1:-1] if "=" in argument)
+    if len(sys.argv) - len(setting) != 2:
+        print(f"usage: {sys.argv[0]} [VARIABLE=SCALE] ZARVO", file=sys.stderr)
         return 2
+    for value in setting.values():
+        scale *= float(value)
     # The X server starts with the pointer in the middle of its screen.
     screen = x_windows.screen()
     pointer_places.append((screen.width // 2, screen.height // 2))
     desktop = steady_desktop()
-    environment = dict(os.environ, QT_QPA_PLATFORM="wayland")
+    environment = dict(os.environ, QT_QPA_PLATFORM="wayland", **setting)
     environment.pop("DISPLAY")
-    return atspi.play_to_yes([sys.argv[1]], environment,
+    return atspi.play_to_yes([sys.argv[-1]], environment,
                              lambda program: play_life(program, desktop))
 
 if __name__ == "__main__":

@@ -192,7 +192,7 @@ private slots:
     // must not end the game.
     void closedStandardError_data() {
         QTest::addColumn<QString>("warnedOf");
-        QTest::newRow("the program's own warning") << "QT_SCALE_FACTOR=0";
+        QTest::newRow("the program's own warning") << "QT_SCALE_FACTOR=scale";
         QTest::newRow("the toolkit's warning") << "QT_SCALE_FACTOR_ROUNDING_POLICY=Bogus";
     }
     void closedStandardError() {

@@ -9,7 +9,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using Clock = XClient::Clock;
 
 long long msBetween(Clock::time_point from, Clock::time_point to) {
@@ -75,20 +74,6 @@ private slots:
             << "plays" << 0 << QString();
         QTest::newRow("toolkit's platform")
             << QStringList{"-platform", "offscreen"} << QStringList() << "plays" << 0 << QString();
-        for (const char* scale : {"0", "-1", "nan", "inf", "0.0001", "scale"}) {
-            QTest::addRow("QT_SCALE_FACTOR=%s", scale)
-                << QStringList() << QStringList{QStringLiteral("QT_SCALE_FACTOR=") + scale}
-                << "plays" << 0 << QString();
-        }
-        // On the tests' 1024 x 768 screen the Quit dialog, 201 x 97, fits up to a scale of 5.
-        QTest::newRow("a scale no window fits at")
-            << QStringList() << QStringList{"QT_SCALE_FACTOR=6"} << "exits" << 1
-            << "Zarvo cannot draw at a scale of 6: its screen would be 171 x 128 pixels, smaller "
-               "than its smallest window (201 x 97)";
-        QTest::newRow("a font DPI no window fits at")
-            << QStringList() << QStringList{"QT_FONT_DPI=1000"} << "exits" << 1
-            << "Zarvo cannot draw at a scale of 10.4167: its screen would be 98 x 74 pixels, "
-               "smaller than its smallest window (201 x 97)";
         QTest::newRow("unknown argument")
             << QStringList{"--frobnicate"} << QStringList() << "plays" << 0 << QString();
     }

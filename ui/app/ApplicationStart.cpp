@@ -3,6 +3,7 @@
 #include "ui/platform/DisplayProbe.h"
 #include "ui/platform/ProcessLimits.h"
 #include "ui/platform/SessionBus.h"
+#include "ui/platform/WindowManager.h"
 
 #include <QScreen>
 #include <QStringList>
@@ -118,24 +119,21 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
                             context.category ? context.category : "", text});
 }
 
-// Below half its size the windows' text is under five pixels high and nobody reads it; at a
-// scale that is not a positive number Qt shows nothing, or crashes.
-constexpr double smallestScale = 0.5;
-
-// A scale the windows cannot be drawn at is replaced by 1, and the user told.
-void dropUnusableScale() {
+// A QT_SCALE_FACTOR that is no number is replaced by 1, and the user told. A number is left to
+// the toolkit and judged, with the screens' own scale and QT_SCREEN_SCALE_FACTORS, by the scale
+// the screens end up with (refuseUnusableScreen).
+void dropScaleThatIsNoNumber() {
     const QByteArray setting = qgetenv("QT_SCALE_FACTOR");
     if (setting.isEmpty()) {
         return;
     }
     bool isNumber = false;
     const double scale = setting.toDouble(&isNumber);
-    if (isNumber && std::isfinite(scale) && scale >= smallestScale) {
+    if (isNumber && !std::isnan(scale)) {
         return;
     }
-    std::fprintf(stderr,
-                 "zarvo: QT_SCALE_FACTOR \"%s\" is not a scale of %g or more; drawing at scale 1\n",
-                 setting.constData(), smallestScale);
+    std::fprintf(stderr, "zarvo: QT_SCALE_FACTOR \"%s\" is not a number; drawing at scale 1\n",
+                 setting.constData());
     qunsetenv("QT_SCALE_FACTOR");
 }
 
@@ -147,7 +145,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char* argv[]) {
     }
     avoidSilentSessionBus();
     refuseUnansweringDisplay();
-    dropUnusableScale();
+    dropScaleThatIsNoNumber();
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
@@ -166,7 +164,15 @@ std::unique_ptr<QApplication> startApplication(int& argc, char* argv[]) {
     return application;
 }
 
-void refuseScreenSmallerThan(QSize smallestWindow) {
+void refuseUnusableScreen(QSize smallestWindow) {
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        // Not `<`: a scale that is not a number is no scale to draw at either.
+        if (!(screen->devicePixelRatio() >= smallestStartingScale())) {
+            refuseToStart(QString::asprintf(
+                "Zarvo cannot draw at a scale of %g: below %g its windows are not drawn whole",
+                screen->devicePixelRatio(), smallestStartingScale()));
+        }
+    }
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize logical = screen->geometry().size();
     if (logical.width() >= smallestWindow.width() && logical.height() >= smallestWindow.height()) {

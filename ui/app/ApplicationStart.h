@@ -10,6 +10,8 @@
 // `argv` must outlive the application.
 std::unique_ptr<QApplication> startApplication(int& argc, char* argv[]);
 
-// Ends the program with one line on standard error and exit status 1 where the screen, at the
-// scale it is drawn at, is smaller than `smallestWindow`: no window could be used there.
-void refuseScreenSmallerThan(QSize smallestWindow);
+// Ends the program with one line on standard error and exit status 1 where a screen's scale,
+// from QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS or the screen's own, is one the windows are not
+// drawn whole at (below 1), or where the screen, at the scale it is drawn at, is smaller than
+// `smallestWindow`: no window could be used there.
+void refuseUnusableScreen(QSize smallestWindow);

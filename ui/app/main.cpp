@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     std::vector<char*> toolkitArgv = toolkitCommandLine(argv[0]);
     int toolkitArgc = static_cast<int>(toolkitArgv.size()) - 1;
     const auto application = startApplication(toolkitArgc, toolkitArgv.data());
-    refuseScreenSmallerThan(Program::smallestWindowSize());
+    refuseUnusableScreen(Program::smallestWindowSize());
     setProgramIdentity();
 
     ClockRandomSource random;

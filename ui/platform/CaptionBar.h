@@ -12,7 +12,8 @@
 // as no window can change its size.
 namespace CaptionBar {
 
-// The frame's width on each side of the client area, the caption bar making the top.
+// The frame's width on each side of the client area, the caption bar making the top, at scale
+// 1: it is drawn at the window's scale, as are the buttons' places.
 inline constexpr QMargins frame{3, 30, 3, 3};
 
 enum class Button { Minimize, Close };

@@ -11,7 +11,9 @@
 #include <QWindow>
 #include <QtWaylandClient/private/qwaylandabstractdecoration_p.h>
 #include <QtWaylandClient/private/qwaylanddecorationplugin_p.h>
+#include <cmath>
 #include <optional>
+#include <private/qhighdpiscaling_p.h>
 #include <qpa/qplatformwindow.h>
 
 // Qt's own Wayland caption bar draws minimize, maximize and close on every window, whatever
@@ -24,10 +26,20 @@ namespace {
 using QtWaylandClient::QWaylandAbstractDecoration;
 using QtWaylandClient::QWaylandInputDevice;
 
+// A length at the toolkit's scale, rounded as the toolkit rounds a window's size to its pixels.
+int scaled(int length, qreal scale) {
+    return int(std::floor(length * scale + 0.5));
+}
+
+QRect scaled(const QRect& place, qreal scale) {
+    return QRect(scaled(place.left(), scale), scaled(place.top(), scale),
+                 scaled(place.width(), scale), scaled(place.height(), scale));
+}
+
 class ProgramCaptionBar : public QWaylandAbstractDecoration {
 public:
     QMargins margins(MarginsType type) const override {
-        return type == ShadowsOnly ? QMargins() : CaptionBar::frame;
+        return type == ShadowsOnly ? QMargins() : frame();
     }
 
     bool handleMouse(QWaylandInputDevice* inputDevice, const QPointF& local, const QPointF&,
@@ -79,18 +91,21 @@ protected:
         const QColor bar = palette.color(group, active ? QPalette::Highlight : QPalette::Window);
         const QColor ink =
             palette.color(group, active ? QPalette::HighlightedText : QPalette::PlaceholderText);
-        const QRect whole(QPoint(0, 0), window()->size().grownBy(CaptionBar::frame));
+        const QRect whole(QPoint(0, 0), nativeSize().grownBy(frame()));
 
+        // Drawn in the surface's pixels, the title and the buttons' marks at the window's scale.
         QPainter painter(device);
         painter.fillRect(whole, palette.color(QPalette::Active, QPalette::Window));
-        painter.fillRect(QRect(0, 0, whole.width(), CaptionBar::frame.top()), bar);
+        painter.fillRect(QRect(0, 0, whole.width(), frame().top()), bar);
         // The edge that sets the window off from whatever stands behind it.
         painter.setPen(palette.color(QPalette::Active, QPalette::Mid));
         painter.drawRect(whole.adjusted(0, 0, -1, -1));
 
+        const qreal scale = toolkitScale();
+        painter.scale(scale, scale);
         const std::vector<CaptionBar::PlacedButton> placed = buttons();
-        QRect titleSpace(whole.left() + 10, 0, 0, CaptionBar::frame.top());
-        titleSpace.setRight(placed.front().place.left() - 4);
+        QRectF titleSpace(10, 0, 0, frame().top() / scale);
+        titleSpace.setRight((placed.front().place.left() - 4) / scale);
         QFont titleFont = QGuiApplication::font();
         titleFont.setBold(true);
         painter.setFont(titleFont);
@@ -101,7 +116,8 @@ protected:
 
         painter.setRenderHint(QPainter::Antialiasing);
         for (const CaptionBar::PlacedButton& button : placed) {
-            const QRectF place = button.place;
+            const QRectF place(QPointF(button.place.topLeft()) / scale,
+                               QSizeF(button.place.size()) / scale);
             if (m_pressed == button.button) {
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(palette.color(group, QPalette::Mid));
@@ -119,17 +135,31 @@ protected:
     }
 
 private:
+    // The decoration's surface, its margins and the pointer's places are in the window's own
+    // pixels, where the toolkit's scale (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS) is applied,
+    // which the compositor knows nothing of: the frame and the buttons are scaled to them.
+    qreal toolkitScale() const { return QHighDpiScaling::factor(window()); }
+
+    QMargins frame() const {
+        const qreal scale = toolkitScale();
+        return QMargins(
+            scaled(CaptionBar::frame.left(), scale), scaled(CaptionBar::frame.top(), scale),
+            scaled(CaptionBar::frame.right(), scale), scaled(CaptionBar::frame.bottom(), scale));
+    }
+
+    QSize nativeSize() const { return window()->handle()->geometry().size(); }
+
     // The client area and the buttons in the decoration's own places, which start at the
     // frame's outer corner.
-    QRectF clientArea() const {
-        return QRectF(QPointF(CaptionBar::frame.left(), CaptionBar::frame.top()), window()->size());
-    }
+    QPoint clientCorner() const { return QPoint(frame().left(), frame().top()); }
+
+    QRectF clientArea() const { return QRectF(QRect(clientCorner(), nativeSize())); }
 
     std::vector<CaptionBar::PlacedButton> buttons() const {
         std::vector<CaptionBar::PlacedButton> placed =
             CaptionBar::buttons(window()->flags(), window()->width());
         for (CaptionBar::PlacedButton& button : placed) {
-            button.place.translate(CaptionBar::frame.left(), CaptionBar::frame.top());
+            button.place = scaled(button.place, toolkitScale()).translated(clientCorner());
         }
         return placed;
     }

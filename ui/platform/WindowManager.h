@@ -51,6 +51,11 @@ void holdWindowStates(QWidget* window);
 // Shows `window` as it is placed and sized, never in a state the window system picks for it.
 void showPlaced(QWidget* window);
 
+// The smallest device-pixel ratio a screen may have for the program to start: below scale 1 the
+// windows are not drawn whole (their controls are clipped, and at half size nothing is drawn but
+// the background). In the browser the ratio is the page's zoom, which is the player's to choose.
+double smallestStartingScale();
+
 // Whether a modal show may wait, in an event loop of its own, until its window hides, while
 // `waiting` modal shows wait already.
 bool modalShowCanWait(int waiting);

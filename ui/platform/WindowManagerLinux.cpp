@@ -239,6 +239,10 @@ void showPlaced(QWidget* window) {
     window->show();
 }
 
+double smallestStartingScale() {
+    return 1;
+}
+
 bool modalShowCanWait(int) {
     return true;
 }

@@ -115,6 +115,10 @@ void showPlaced(QWidget* window) {
 // The browser runs one script at a time and can set aside only one waiting event loop: a second
 // one hangs the page. The first modal show, the table's, waits; the dialogs over it return at once
 // and stay application-modal until they hide.
+double smallestStartingScale() {
+    return 0;
+}
+
 bool modalShowCanWait(int waiting) {
     return waiting == 0;
 }
