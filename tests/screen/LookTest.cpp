@@ -1,8 +1,8 @@
 #include "ScreenPixels.h"
 #include "ShownLook.h"
-#include "ui/controls/BlackBlobs.h"
-#include "ui/controls/FaceEnlargement.h"
 #include "ui/controls/ImageBox.h"
+#include "ui/pictures/BlackBlobs.h"
+#include "ui/pictures/FaceEnlargement.h"
 
 #include <QFontInfo>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
-#include "ui/controls/BannerEnlargement.h"
-#include "ui/controls/BlackBlobs.h"
-#include "ui/controls/FaceEnlargement.h"
 #include "ui/controls/ImageBox.h"
+#include "ui/pictures/BannerEnlargement.h"
+#include "ui/pictures/BlackBlobs.h"
+#include "ui/pictures/FaceEnlargement.h"
 
 #include <QScreen>
 #include <QTest>

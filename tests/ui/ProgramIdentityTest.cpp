@@ -1,6 +1,6 @@
 #include "ui/app/ProgramIdentity.h"
 
-#include "ui/controls/Pictures.h"
+#include "ui/pictures/Pictures.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "BannerPainter.h"
 
-#include "BannerOutline.h"
+#include "ui/pictures/BannerOutline.h"
 
 #include <cmath>
 #include <stdexcept>

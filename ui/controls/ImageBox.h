@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/controls/Pictures.h"
+#include "ui/pictures/Pictures.h"
 
 #include <QWidget>
 

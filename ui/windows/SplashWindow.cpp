@@ -2,9 +2,9 @@
 
 #include "ui/controls/ControlMakers.h"
 #include "ui/controls/ImageBox.h"
-#include "ui/controls/Pictures.h"
 #include "ui/controls/Twips.h"
 #include "ui/lifecycle/TickTimer.h"
+#include "ui/pictures/Pictures.h"
 #include "ui/windows/Credit.h"
 
 #include <QCloseEvent>

@@ -2,8 +2,8 @@
 
 #include "ui/controls/ControlMakers.h"
 #include "ui/controls/ImageBox.h"
-#include "ui/controls/Pictures.h"
 #include "ui/controls/Twips.h"
+#include "ui/pictures/Pictures.h"
 #include "ui/platform/FreedMemory.h"
 
 #include <QGroupBox>

@@ -1,7 +1,7 @@
-#include "ui/controls/Pictures.h"
+#include "ui/pictures/Pictures.h"
 
-#include "ui/controls/BannerEnlargement.h"
-#include "ui/controls/FaceEnlargement.h"
+#include "ui/pictures/BannerEnlargement.h"
+#include "ui/pictures/FaceEnlargement.h"
 
 #include <QImage>
 #include <QImageReader>

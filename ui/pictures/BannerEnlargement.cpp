@@ -1,6 +1,6 @@
-#include "ui/controls/BannerEnlargement.h"
+#include "ui/pictures/BannerEnlargement.h"
 
-#include "tools/banner/BannerOutline.h"
+#include "ui/pictures/BannerOutline.h"
 
 #include <algorithm>
 #include <cmath>

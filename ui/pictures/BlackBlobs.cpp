@@ -1,4 +1,4 @@
-#include "ui/controls/BlackBlobs.h"
+#include "ui/pictures/BlackBlobs.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "ui/controls/FaceEnlargement.h"
+#include "ui/pictures/FaceEnlargement.h"
 
-#include "ui/controls/BlackBlobs.h"
+#include "ui/pictures/BlackBlobs.h"
 
 #include <cmath>
 
