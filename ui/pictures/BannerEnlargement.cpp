@@ -1,6 +1,7 @@
 #include "ui/pictures/BannerEnlargement.h"
 
 #include "ui/pictures/BannerOutline.h"
+#include "ui/pictures/Sampling.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,20 +17,18 @@ constexpr QRgb black = qRgb(0, 0, 0);
 QImage enlargedBanner(const QImage& banner, qreal scale) {
     const QImage source = banner.convertToFormat(QImage::Format_RGB32);
     const QRgb background = source.pixel(0, 0);
-    const QSize size(static_cast<int>(std::floor(source.width() * scale + 1e-6)),
-                     static_cast<int>(std::floor(source.height() * scale + 1e-6)));
+    const QSize size = scaledDown(source.size(), scale);
     const auto at = [&size](int x, int y) {
         return std::size_t(y) * std::size_t(size.width()) + std::size_t(x);
     };
 
     // The fill, sampled at each device pixel's centre.
+    const QImage sampled = sampledAtPixelCentres(source, size);
     std::vector<bool> fill(std::size_t(size.width()) * std::size_t(size.height()));
     QRgb fillColour = background;
     for (int y = 0; y < size.height(); ++y) {
-        const int fromY = (2 * y + 1) * source.height() / (2 * size.height());
         for (int x = 0; x < size.width(); ++x) {
-            const int fromX = (2 * x + 1) * source.width() / (2 * size.width());
-            const QRgb pixel = source.pixel(fromX, fromY);
+            const QRgb pixel = sampled.pixel(x, y);
             if (pixel != background && pixel != black) {
                 fill[at(x, y)] = true;
                 fillColour = pixel;

@@ -1,6 +1,7 @@
 #include "ui/pictures/FaceEnlargement.h"
 
 #include "ui/pictures/BlackBlobs.h"
+#include "ui/pictures/Sampling.h"
 
 #include <cmath>
 
@@ -18,26 +19,11 @@ int startAround(qreal centre, int length) {
     return static_cast<int>(std::lround(centre - length / 2.0));
 }
 
-// Nearest-neighbour enlargement, sampling each device pixel at its centre.
-QImage enlarged(const QImage& pixels, QSize size) {
-    QImage result(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        const int fromY = (2 * y + 1) * pixels.height() / (2 * size.height());
-        for (int x = 0; x < size.width(); ++x) {
-            const int fromX = (2 * x + 1) * pixels.width() / (2 * size.width());
-            result.setPixel(x, y, pixels.pixel(fromX, fromY));
-        }
-    }
-    return result;
-}
-
 } // namespace
 
 QImage enlargedFace(const QImage& face, qreal scale) {
     const QImage source = face.convertToFormat(QImage::Format_RGB32);
-    // Rounded down, so that the face never spills out of a box of its own size.
-    const QSize size(static_cast<int>(std::floor(source.width() * scale + 1e-6)),
-                     static_cast<int>(std::floor(source.height() * scale + 1e-6)));
+    const QSize size = scaledDown(source.size(), scale);
     const qreal scaleX = qreal(size.width()) / source.width();
     const qreal scaleY = qreal(size.height()) / source.height();
 
@@ -45,7 +31,7 @@ QImage enlargedFace(const QImage& face, qreal scale) {
     result.fill(white);
     // Each pip is a blob of black on the white square.
     for (const BlackBlob& pip : blackBlobs(source, source.rect())) {
-        const QImage pixels = enlarged(
+        const QImage pixels = sampledAtPixelCentres(
             pip.pixels, QSize(scaled(pip.box.width(), scale), scaled(pip.box.height(), scale)));
         const QPointF centre = QRectF(pip.box).center();
         const QPoint at(startAround(centre.x() * scaleX, pixels.width()),
