@@ -6,14 +6,14 @@ qt_add_executable(label_window ${CMAKE_CURRENT_LIST_DIR}/LabelWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LayoutArguments.h
     ${zarvoRepository}/ui/platform/WindowFont.cpp)
 if(WIN32)
-    target_sources(label_window PRIVATE ${zarvoRepository}/ui/platform/FontChoiceWindows.cpp
-        ${zarvoRepository}/ui/platform/FontChoiceShipped.cpp)
+    target_sources(label_window PRIVATE ${zarvoRepository}/ui/platform/windows/FontChoice.cpp
+        ${zarvoRepository}/ui/platform/ShippedTypeface.cpp)
     set_source_files_properties(${ZARVO_SHIPPED_FONT} PROPERTIES
         QT_RESOURCE_ALIAS LiberationSans-Regular.ttf)
     qt_add_resources(label_window label_window_font PREFIX /fonts FILES ${ZARVO_SHIPPED_FONT})
     set_target_properties(label_window PROPERTIES WIN32_EXECUTABLE TRUE)
 else()
-    target_sources(label_window PRIVATE ${zarvoRepository}/ui/platform/FontChoiceLinux.cpp)
+    target_sources(label_window PRIVATE ${zarvoRepository}/ui/platform/linux/FontChoice.cpp)
 endif()
 target_include_directories(label_window PRIVATE ${zarvoRepository})
 target_link_libraries(label_window PRIVATE Qt6::Widgets zarvo_warnings)

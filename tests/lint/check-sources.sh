@@ -29,7 +29,7 @@ failed=0
 
 # The configured header (*.h.in) is left out: its @VALUES@ are no C++; so are Qt's own headers,
 # kept as they stand in Qt's source.
-mapfile -d '' -t cpp_files < <(git ls-files -z -- '*.cpp' '*.h' ':!ui/platform/qtwayland/')
+mapfile -d '' -t cpp_files < <(git ls-files -z -- '*.cpp' '*.h' ':!ui/platform/linux/qtwayland/')
 if ! clang-format --dry-run --Werror "${cpp_files[@]}"; then
     echo "FAIL: the files above drift from .clang-format; clang-format -i fixes them" >&2
     failed=1

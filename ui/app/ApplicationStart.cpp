@@ -32,39 +32,6 @@ QString quoted(const QString& name) {
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
-QString describeDisplay(const QString& platform) {
-    if (platform == QLatin1String("xcb")) {
-        return qEnvironmentVariableIsSet("DISPLAY")
-                   ? QStringLiteral("the X display ") + quoted(qEnvironmentVariable("DISPLAY"))
-                   : QStringLiteral("an X display (DISPLAY is not set)");
-    }
-    if (platform.startsWith(QLatin1String("wayland"))) {
-        return QStringLiteral("the Wayland display ") +
-               quoted(qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0")));
-    }
-    return QStringLiteral("the platform ") + quoted(platform);
-}
-
-// The platforms in the order Qt tries them: those QT_QPA_PLATFORM lists, else Wayland in a
-// Wayland session, then X.
-QStringList platformsTried() {
-    const QString chosen = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (!chosen.isEmpty()) {
-        QStringList platforms;
-        for (const QString& entry : chosen.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            platforms << entry.section(QLatin1Char(':'), 0, 0);
-        }
-        return platforms;
-    }
-    QStringList platforms;
-    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
-        qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")) {
-        platforms << QStringLiteral("wayland");
-    }
-    platforms << QStringLiteral("xcb");
-    return platforms;
-}
-
 // Says in one line why the program cannot run, and ends it with exit status 1.
 [[noreturn]] void refuseToStart(const QString& why) {
     std::fputs((why + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);

@@ -1,10 +1,11 @@
 #include "dice/ClockRandomSource.h"
 #include "ui/app/ApplicationStart.h"
 #include "ui/app/CommandLine.h"
-#include "ui/app/ProgramEnd.h"
 #include "ui/app/ProgramIdentity.h"
+#include "ui/app/ProgramIdentityValues.h"
 #include "ui/platform/BrokenPipe.h"
 #include "ui/platform/FontChoice.h"
+#include "ui/platform/ProgramEnd.h"
 #include "ui/platform/RunningMark.h"
 #include "ui/windows/Program.h"
 
@@ -15,7 +16,7 @@ int main(int argc, char* argv[]) {
     if (const auto status = answerCommandLine(argc, argv)) {
         return *status;
     }
-    markProgramRunning();
+    markProgramRunning(programAppId);
     // The toolkit never sees the user's arguments: its own options must not retitle, place or
     // hide the game either.
     std::vector<char*> toolkitArgv = toolkitCommandLine(argv[0]);

@@ -1,6 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+// The platforms the toolkit tries, in its order, as it names them ("xcb", "wayland").
+QStringList platformsTried();
+
+// The display the toolkit opens for `platform`, in words for a message that names it.
+QString describeDisplay(const QString& platform);
 
 // What the display of one of the toolkit's platforms does with a new client. The toolkit waits
 // for a display's first answer without a time limit, and ends the program without a word where

@@ -1,4 +1,4 @@
-#include "ui/platform/WindowStates.h"
+#include "ui/platform/linux/WindowStates.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,7 @@
-#include "ui/platform/FramePlacementToolkit.h"
 #include "ui/platform/WindowManager.h"
-#include "ui/platform/WindowStates.h"
+
+#include "ui/platform/FramePlacementToolkit.h"
+#include "ui/platform/linux/WindowStates.h"
 
 #include <QApplication>
 #include <QHash>

@@ -1,5 +1,6 @@
 #include "ui/platform/DisplayProbe.h"
-#include "ui/platform/ProbeSocket.h"
+
+#include "ui/platform/linux/ProbeSocket.h"
 
 #include <QByteArray>
 #include <QList>
@@ -10,6 +11,10 @@
 #include <optional>
 
 namespace {
+
+QString quoted(const QString& name) {
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
 
 using namespace std::chrono_literals;
 using Clock = ProbeSocket::Clock;
@@ -145,4 +150,36 @@ DisplayAnswer askDisplay(const QString& platform) {
         return askWaylandDisplay();
     }
     return DisplayAnswer::answers;
+}
+
+// Those QT_QPA_PLATFORM lists, else Wayland in a Wayland session, then X.
+QStringList platformsTried() {
+    const QString chosen = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!chosen.isEmpty()) {
+        QStringList platforms;
+        for (const QString& entry : chosen.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            platforms << entry.section(QLatin1Char(':'), 0, 0);
+        }
+        return platforms;
+    }
+    QStringList platforms;
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+        qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")) {
+        platforms << QStringLiteral("wayland");
+    }
+    platforms << QStringLiteral("xcb");
+    return platforms;
+}
+
+QString describeDisplay(const QString& platform) {
+    if (platform == QLatin1String("xcb")) {
+        return qEnvironmentVariableIsSet("DISPLAY")
+                   ? QStringLiteral("the X display ") + quoted(qEnvironmentVariable("DISPLAY"))
+                   : QStringLiteral("an X display (DISPLAY is not set)");
+    }
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        return QStringLiteral("the Wayland display ") +
+               quoted(qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0")));
+    }
+    return QStringLiteral("the platform ") + quoted(platform);
 }

@@ -1,6 +1,6 @@
 #include "ui/platform/ProcessLimits.h"
 
-// Windows and the browser set the program no limits of this kind.
+// A page's memory and files are the browser's to limit, and it says so itself.
 QString processLimitShortfall() {
     return {};
 }

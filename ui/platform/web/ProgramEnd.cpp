@@ -1,4 +1,4 @@
-#include "ui/app/ProgramEnd.h"
+#include "ui/platform/ProgramEnd.h"
 
 #include <cstdio>
 #include <emscripten.h>

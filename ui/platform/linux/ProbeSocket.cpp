@@ -1,4 +1,4 @@
-#include "ui/platform/ProbeSocket.h"
+#include "ui/platform/linux/ProbeSocket.h"
 
 #include <algorithm>
 #include <arpa/inet.h>

@@ -1,5 +1,6 @@
-#include "ui/platform/ProbeSocket.h"
 #include "ui/platform/SessionBus.h"
+
+#include "ui/platform/linux/ProbeSocket.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,5 +1,6 @@
-#include "ui/platform/FramePlacementToolkit.h"
 #include "ui/platform/WindowManager.h"
+
+#include "ui/platform/FramePlacementToolkit.h"
 
 #include <QEvent>
 #include <QGuiApplication>

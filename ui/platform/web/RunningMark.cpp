@@ -1,0 +1,4 @@
+#include "ui/platform/RunningMark.h"
+
+// No installer looks for a game running in a page.
+void markProgramRunning(const char*) {}
