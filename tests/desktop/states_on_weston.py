@@ -169,6 +169,63 @@ def check_caption_bar(name, area, pixels=None):
                 f"than its buttons {sorted(buttons)}")
 
 
+def check_caption_colours(name, area, active, covered=None):
+    """The caption bar in the palette's selection colour while its window holds the keyboard,
+    else in the frame's; the frame's outline apart from both. Read along the bar's third row,
+    above its title and buttons, outside `covered` (a window over it) and the cursor."""
+    park_pointer()
+    skipped = [covered, *cursors()] if covered else cursors()
+    title = layout_table.title(name)
+    row, side = area.top + 2, area.top + area.height // 2
+    seen = {}
+
+    def shown():
+        pixels = screen_pixels()
+        bar = {pixels[row][x * 3:x * 3 + 3] for x in range(area.left + 1, area.left + area.width - 1)
+               if not any(place.contains((x, row)) for place in skipped)}
+        seen.update(bar=bar, fill=pixels[side][(area.left + 1) * 3:(area.left + 2) * 3],
+                    outline=pixels[side][area.left * 3:(area.left + 1) * 3])
+        return len(bar) == 1 and (seen["fill"] not in bar) == active
+
+    atspi.wait_for(f"the caption bar of {title!r} in the "
+                   f"{'selection' if active else 'frame'}'s colour, as its window "
+                   f"{'holds' if active else 'lacks'} the keyboard", shown)
+    (bar,) = seen["bar"]
+    print(f"{title!r}, {'active' if active else 'inactive'}: bar {bar.hex()}, frame "
+          f"{seen['fill'].hex()}, outline {seen['outline'].hex()}")
+    atspi.check(seen["outline"] not in (seen["fill"], bar),
+                f"{title!r} shows no outline round its frame")
+
+
+def check_press_let_go(program, name, area):
+    """The close box pressed and let go over the client area: nothing happens, and the caption
+    bar looks again as before the press."""
+    close = caption_button(name, area, "close")
+    bar = x_windows.Rect(area.left, area.top, area.width, FRAME.top)
+
+    def caption(pixels):
+        return [row[bar.left * 3:(bar.left + bar.width) * 3]
+                for row in pixels[bar.top:bar.top + bar.height]]
+
+    park_pointer()
+    before = caption(screen_pixels())
+    inside = (area.left + FRAME.left + 4, area.top + area.height // 2)
+    x_windows.drag(close, inside)
+    pointer_places.append(inside)
+    check_running(program, "the close box let go elsewhere", name)
+    atspi.check(atspi.showing_window(program.pid, name) is not None,
+                f"the close box let go over the client area closed {layout_table.title(name)!r}")
+    park_pointer()
+    atspi.wait_for(f"the caption bar of {layout_table.title(name)!r} as before the press",
+                   lambda: caption(screen_pixels()) == before)
+
+
+def click_control(name, area, control):
+    """A click of the pointer on a control of the window framed at `area`."""
+    x, y = layout_table.control(name, control).centre()
+    click((area.left + FRAME.left + x, area.top + FRAME.top + y))
+
+
 def check_running(program, what, name):
     time.sleep(SETTLE_SECONDS)
     status = program.poll()
@@ -198,21 +255,25 @@ def open_dialog(program, table, table_area, name, opener):
     atspi.press_button(table, "zarvo1", opener)
     dialog = atspi.wait_for(f"the dialog {layout_table.title(name)!r}",
                             lambda: atspi.showing_window(program.pid, name))
-    return dialog, window_area(desktop, name, band), desktop, band
+    area = window_area(desktop, name, band)
+    check_caption_colours("zarvo1", table_area, False, covered=area)
+    return dialog, area, desktop, band
 
 
 def check_dialog(program, table, table_area, name, opener):
     """Opens the dialog, offers it every state and closes it by its close box; opens it again
-    and returns it."""
+    and returns it and where it stands."""
     _, area, desktop, band = open_dialog(program, table, table_area, name, opener)
     check_caption_bar(name, area)
+    check_caption_colours(name, area, True)
+    check_press_let_go(program, name, area)
     for what in OFFERS:
         area = offer(program, desktop, name, area, what, band)
     click(caption_button(name, area, "close"))
     atspi.wait_for(f"the close box to take {layout_table.title(name)!r} away",
                    lambda: not atspi.showing_window(program.pid, name))
     check_running(program, "the close box", name)
-    return open_dialog(program, table, table_area, name, opener)[0]
+    return open_dialog(program, table, table_area, name, opener)[:2]
 
 
 def minimize_and_back(program, desktop, area):
@@ -251,16 +312,18 @@ def play_life(program, desktop):
     # The desktop without the splash, for the table alone to stand out from.
     area = window_area(desktop, "zarvo1")
     check_caption_bar("zarvo1", area)
+    check_caption_colours("zarvo1", area, True)
     for what in OFFERS:
         area = offer(program, desktop, "zarvo1", area, what)
     area = minimize_and_back(program, desktop, area)
     atspi.play(pid)
     table, area = fresh_table(program, desktop, area)
 
-    about = check_dialog(program, table, area, "about", "aboutcom")
-    atspi.press_button(about, "about", "Command1")
+    _, about_area = check_dialog(program, table, area, "about", "aboutcom")
+    # A click in the client area is the window's, not its caption bar's.
+    click_control("about", about_area, "Command1")
     atspi.wait_for("About to go", lambda: not atspi.showing_window(pid, "about"))
-    quit_dialog = check_dialog(program, table, area, "quit", "closecom")
+    quit_dialog, _ = check_dialog(program, table, area, "quit", "closecom")
     atspi.press_button(quit_dialog, "quit", "yescom")
 
 
