@@ -1,7 +1,8 @@
-"""What mutter lets a script do on its Wayland desktop without GNOME Shell: keys and pointer
-through a remote-desktop session (org.gnome.Mutter.RemoteDesktop), and the screen's pixels
+"""What mutter lets a script do on its Wayland desktop without GNOME Shell: keys, pointer and
+touch through a remote-desktop session (org.gnome.Mutter.RemoteDesktop), and the screen's pixels
 through the screen cast linked to it (org.gnome.Mutter.ScreenCast), read from PipeWire with
-GStreamer. Absolute pointer motion needs that stream; keys alone would not."""
+GStreamer. Absolute pointer motion and touch need that stream; keys alone would
+not."""
 
 import subprocess
 import time
@@ -14,6 +15,9 @@ CALL_MS = 5000
 SHOT_SECONDS = 20
 # Linux input codes, as NotifyPointerButton takes them.
 BUTTON_LEFT = 0x110
+# The one finger a touch is made with, and the time it takes from one place to the next.
+TOUCH_SLOT = 0
+TOUCH_STEP_SECONDS = 0.05
 # X keysyms, as NotifyKeyboardKeysym takes them.
 KEYSYMS = {"Super": 0xFFEB, "Alt": 0xFFE9, "Shift": 0xFFE1, "Control": 0xFFE3, "Up": 0xFF52,
            "Down": 0xFF54, "F10": 0xFFC7, "F11": 0xFFC8, "Tab": 0xFF09, "Escape": 0xFF1B}
@@ -81,6 +85,19 @@ class Desktop:
                            float(point[0]), float(point[1]))
         for pressed in (True, False):
             self._session_call("NotifyPointerButton", "(ib)", BUTTON_LEFT, pressed)
+
+    def touch(self, points):
+        """A finger put down at the first point, slid through the others in turn and lifted at
+        the last."""
+        (x, y), *rest = points
+        self._session_call("NotifyTouchDown", "(sudd)", self._stream, TOUCH_SLOT, float(x),
+                           float(y))
+        for x, y in rest:
+            time.sleep(TOUCH_STEP_SECONDS)
+            self._session_call("NotifyTouchMotion", "(sudd)", self._stream, TOUCH_SLOT,
+                               float(x), float(y))
+        time.sleep(TOUCH_STEP_SECONDS)
+        self._session_call("NotifyTouchUp", "(u)", TOUCH_SLOT)
 
     def pixels(self):
         """The screen as rows of RGB bytes: the stream's next frame."""

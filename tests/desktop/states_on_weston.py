@@ -197,27 +197,35 @@ def check_caption_colours(name, area, active, covered=None):
                 f"{title!r} shows no outline round its frame")
 
 
-def check_press_let_go(program, name, area):
-    """The close box pressed and let go over the client area: nothing happens, and the caption
-    bar looks again as before the press."""
+def check_presses(program, desktop, name, area, ignored):
+    """The close box pressed shows pressed; let go over the client area, nothing happens, and
+    the caption bar looks again as before the press. A drag in the client area is the window's:
+    the window stays where it stands."""
+    title = layout_table.title(name)
     close = caption_button(name, area, "close")
-    bar = x_windows.Rect(area.left, area.top, area.width, FRAME.top)
-
-    def caption(pixels):
-        return [row[bar.left * 3:(bar.left + bar.width) * 3]
-                for row in pixels[bar.top:bar.top + bar.height]]
-
-    park_pointer()
-    before = caption(screen_pixels())
     inside = (area.left + FRAME.left + 4, area.top + area.height // 2)
-    x_windows.drag(close, inside)
+    park_pointer()
+    before = screen_pixels()
+    x_windows.press(close)
+    pointer_places.append(close)
+    atspi.wait_for(f"the close box of {title!r} to show pressed",
+                   lambda: changed_area(before, screen_pixels()) is not None)
+    x_windows.move(inside)
+    x_windows.press(inside, down=False)
     pointer_places.append(inside)
     check_running(program, "the close box let go elsewhere", name)
     atspi.check(atspi.showing_window(program.pid, name) is not None,
-                f"the close box let go over the client area closed {layout_table.title(name)!r}")
+                f"the close box let go over the client area closed {title!r}")
     park_pointer()
-    atspi.wait_for(f"the caption bar of {layout_table.title(name)!r} as before the press",
-                   lambda: caption(screen_pixels()) == before)
+    atspi.wait_for(f"{title!r} to look as before the press",
+                   lambda: changed_area(before, screen_pixels()) is None)
+
+    further = (inside[0] + 40, inside[1])
+    x_windows.drag(inside, further)
+    pointer_places.append(further)
+    now = window_area(desktop, name, ignored)
+    atspi.check(now == area, f"a drag in the client area took {layout_table.title(name)!r} "
+                f"from {area} to {now}")
 
 
 def click_control(name, area, control):
@@ -266,7 +274,7 @@ def check_dialog(program, table, table_area, name, opener):
     _, area, desktop, band = open_dialog(program, table, table_area, name, opener)
     check_caption_bar(name, area)
     check_caption_colours(name, area, True)
-    check_press_let_go(program, name, area)
+    check_presses(program, desktop, name, area, band)
     for what in OFFERS:
         area = offer(program, desktop, name, area, what, band)
     click(caption_button(name, area, "close"))
