@@ -1,10 +1,11 @@
 """What mutter lets a script do on its Wayland desktop without GNOME Shell: keys, pointer and
 touch through a remote-desktop session (org.gnome.Mutter.RemoteDesktop), and the screen's pixels
-through the screen cast linked to it (org.gnome.Mutter.ScreenCast), read from PipeWire with
-GStreamer. Absolute pointer motion and touch need that stream; keys alone would
+through the screen cast linked to it (org.gnome.Mutter.ScreenCast), read from PipeWire by one
+GStreamer pipeline. Absolute pointer motion and touch need that stream; keys alone would
 not."""
 
 import subprocess
+import threading
 import time
 
 from gi.repository import Gio, GLib
@@ -12,7 +13,15 @@ from gi.repository import Gio, GLib
 REMOTE = "org.gnome.Mutter.RemoteDesktop"
 CAST = "org.gnome.Mutter.ScreenCast"
 CALL_MS = 5000
-SHOT_SECONDS = 20
+# mutter casts a frame when it paints the screen anew; the reader sends the last one again this
+# often, so that a frame comes after any moment, the screen still or not.
+KEEPALIVE_MS = 250
+# mutter paints nothing new while nothing on the screen changes, and a frame it cast as the
+# reader joined may have been lost on a busy machine: where none has come for this long, a
+# pointer moved a pixel and back, out of the picture, makes it paint the screen again.
+NUDGE_SECONDS = 1
+# A bound on waiting for a frame, far above those gaps.
+FRAME_SECONDS = 60
 # Linux input codes, as NotifyPointerButton takes them.
 BUTTON_LEFT = 0x110
 # The one finger a touch is made with, and the time it takes from one place to the next.
@@ -61,6 +70,7 @@ class Desktop:
                                 GLib.Variant("(ss)", (CAST + ".Stream", "Parameters")),
                                 "(v)")[0]
         self.width, self.height = parameters["size"]
+        self._frames = Frames(self._node, self.width * self.height * 3, self._nudge_pointer)
 
     def _call(self, name, path, interface, method, arguments=None, reply=None):
         return self._bus.call_sync(name, path, interface, method, arguments,
@@ -79,6 +89,10 @@ class Desktop:
             self._session_call("NotifyKeyboardKeysym", "(ub)", keysym, True)
         for keysym in reversed(keysyms):
             self._session_call("NotifyKeyboardKeysym", "(ub)", keysym, False)
+
+    def _nudge_pointer(self):
+        for step in (1.0, -1.0):
+            self._session_call("NotifyPointerMotionRelative", "(dd)", step, 0.0)
 
     def click(self, point):
         self._session_call("NotifyPointerMotionAbsolute", "(sdd)", self._stream,
@@ -100,15 +114,58 @@ class Desktop:
         self._session_call("NotifyTouchUp", "(u)", TOUCH_SLOT)
 
     def pixels(self):
-        """The screen as rows of RGB bytes: the stream's next frame."""
-        data = subprocess.run(
-            ["gst-launch-1.0", "-q", "pipewiresrc", f"path={self._node}", "num-buffers=1", "!",
-             "videoconvert", "!", "video/x-raw,format=RGB", "!", "fdsink"],
-            capture_output=True, check=True, timeout=SHOT_SECONDS).stdout
+        """The screen as rows of RGB bytes: a frame of the stream cast after the call."""
+        data = self._frames.next()
         row = self.width * 3
-        if len(data) != row * self.height:
-            raise Failure(f"a frame of {len(data)} bytes, not {self.width}x{self.height} RGB")
         return [data[y * row:(y + 1) * row] for y in range(self.height)]
 
     def close(self):
+        self._frames.stop()
         self._call(REMOTE, self._session, REMOTE + ".Session", "Stop")
+
+
+class Frames:
+    """The stream read by one GStreamer pipeline for the whole session, each frame as RGB bytes.
+    A reader that joins the stream gets a frame only once mutter paints again: one for each
+    picture would wait on a still screen for a frame that may never come."""
+
+    def __init__(self, node, size, repaint):
+        self._size, self._repaint = size, repaint
+        self._reader = subprocess.Popen(
+            ["gst-launch-1.0", "-q", "pipewiresrc", f"path={node}",
+             f"keepalive-time={KEEPALIVE_MS}", "!", "videoconvert", "!",
+             "video/x-raw,format=RGB", "!", "fdsink"], stdout=subprocess.PIPE)
+        self._arrived = threading.Condition()
+        self._count, self._latest, self._ended = 0, None, False
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        while True:
+            data = self._reader.stdout.read(self._size)
+            with self._arrived:
+                if len(data) < self._size:
+                    self._ended = True
+                else:
+                    self._latest = data
+                    self._count += 1
+                self._arrived.notify_all()
+            if self._ended:
+                return
+
+    def next(self):
+        """The first frame to come after the call."""
+        deadline = time.monotonic() + FRAME_SECONDS
+        with self._arrived:
+            seen = self._count
+            while not self._arrived.wait_for(lambda: self._count > seen or self._ended,
+                                             NUDGE_SECONDS):
+                if time.monotonic() > deadline:
+                    raise Failure(f"no frame of the screen cast in {FRAME_SECONDS} s")
+                self._repaint()
+            if self._count == seen:
+                raise Failure(f"the screen cast's reader ended with status {self._reader.wait()}")
+            return self._latest
+
+    def stop(self):
+        self._reader.kill()
+        self._reader.wait()
