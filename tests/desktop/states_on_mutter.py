@@ -3,7 +3,9 @@
 window in turn: mutter's keys for maximize (Super+Up, Alt+F10), full screen (Super+F, bound here
 as mutter binds none) and F11; then minimize (Super+H), after which Alt+Tab must bring the
 window back. The caption bar the program draws must show the splash's and the table's buttons
-and no others, and the splash's close box must do nothing.
+and no others, and the splash's close box must do nothing. A touch on the table's contents is
+the table's: one slid from there over its close box neither closes nor moves the table, and one
+on About opens About.
 
 Runs inside mutter's D-Bus session (with-wayland-compositor.sh mutter): keys and clicks go through a
 remote-desktop session, and where a window stands is read from the pixels of its screen cast, as

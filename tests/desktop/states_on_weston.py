@@ -10,8 +10,11 @@ tells a client nothing of it. Each caption bar must show its window's buttons an
 After each offer the program must run on and the window stand as it stood, at its size; the
 splash's close box does nothing, the table's minimize button hides it until Weston's switcher
 (Super+Tab) brings it back, its close box gives a fresh table, and a dialog's close box takes
-the dialog away. The game is played on through AT-SPI, and Yes in Quit? ends the program with
-status 0. Titles, sizes and the caption bar's places come from the layout table
+the dialog away. The caption bar of the window holding the keyboard is in the palette's selection
+colour, the others' in the frame's, within an outline; a dialog's close box shows pressed while
+held and does nothing let go over the client area, where a drag does not move the dialog and a
+click reaches it (About's OK). The game is played on through AT-SPI, and Yes in Quit? ends the
+program with status 0. Titles, sizes and the caption bar's places come from the layout table
 (ZARVO_LAYOUT_TABLE).
 """
 
@@ -181,7 +184,8 @@ def check_caption_colours(name, area, active, covered=None):
 
     def shown():
         pixels = screen_pixels()
-        bar = {pixels[row][x * 3:x * 3 + 3] for x in range(area.left + 1, area.left + area.width - 1)
+        bar = {pixels[row][x * 3:x * 3 + 3]
+               for x in range(area.left + 1, area.left + area.width - 1)
                if not any(place.contains((x, row)) for place in skipped)}
         seen.update(bar=bar, fill=pixels[side][(area.left + 1) * 3:(area.left + 2) * 3],
                     outline=pixels[side][area.left * 3:(area.left + 1) * 3])
