@@ -13,12 +13,9 @@ from gi.repository import Gio, GLib
 REMOTE = "org.gnome.Mutter.RemoteDesktop"
 CAST = "org.gnome.Mutter.ScreenCast"
 CALL_MS = 5000
-# mutter casts a frame when it paints the screen anew; the reader sends the last one again this
-# often, so that a frame comes after any moment, the screen still or not.
-KEEPALIVE_MS = 250
-# mutter paints nothing new while nothing on the screen changes, and a frame it cast as the
-# reader joined may have been lost on a busy machine: where none has come for this long, a
-# pointer moved a pixel and back, out of the picture, makes it paint the screen again.
+# mutter casts a frame only when it paints the screen, which it does not while nothing on it
+# changes. A picture is taken from the frame it paints after the pointer is moved a pixel, to
+# and fro, out of the picture; moved again after this long where that frame was lost.
 NUDGE_SECONDS = 1
 # A bound on waiting for a frame, far above those gaps.
 FRAME_SECONDS = 60
@@ -70,6 +67,7 @@ class Desktop:
                                 GLib.Variant("(ss)", (CAST + ".Stream", "Parameters")),
                                 "(v)")[0]
         self.width, self.height = parameters["size"]
+        self._nudge = 1.0
         self._frames = Frames(self._node, self.width * self.height * 3, self._nudge_pointer)
 
     def _call(self, name, path, interface, method, arguments=None, reply=None):
@@ -91,8 +89,9 @@ class Desktop:
             self._session_call("NotifyKeyboardKeysym", "(ub)", keysym, False)
 
     def _nudge_pointer(self):
-        for step in (1.0, -1.0):
-            self._session_call("NotifyPointerMotionRelative", "(dd)", step, 0.0)
+        # One motion a picture, to and fro, so that each brings one frame.
+        self._nudge = -self._nudge
+        self._session_call("NotifyPointerMotionRelative", "(dd)", self._nudge, 0.0)
 
     def click(self, point):
         self._session_call("NotifyPointerMotionAbsolute", "(sdd)", self._stream,
@@ -114,7 +113,7 @@ class Desktop:
         self._session_call("NotifyTouchUp", "(u)", TOUCH_SLOT)
 
     def pixels(self):
-        """The screen as rows of RGB bytes: a frame of the stream cast after the call."""
+        """The screen as rows of RGB bytes: a frame of the stream painted after the call."""
         data = self._frames.next()
         row = self.width * 3
         return [data[y * row:(y + 1) * row] for y in range(self.height)]
@@ -126,15 +125,15 @@ class Desktop:
 
 class Frames:
     """The stream read by one GStreamer pipeline for the whole session, each frame as RGB bytes.
-    A reader that joins the stream gets a frame only once mutter paints again: one for each
-    picture would wait on a still screen for a frame that may never come."""
+    A reader started for each picture got the frame mutter cast as it joined, which a busy
+    machine could lose, and then waited on a still screen for one that never came."""
 
     def __init__(self, node, size, repaint):
         self._size, self._repaint = size, repaint
         self._reader = subprocess.Popen(
             ["gst-launch-1.0", "-q", "pipewiresrc", f"path={node}",
-             f"keepalive-time={KEEPALIVE_MS}", "!", "videoconvert", "!",
-             "video/x-raw,format=RGB", "!", "fdsink"], stdout=subprocess.PIPE)
+             "!", "videoconvert", "!", "video/x-raw,format=RGB", "!", "fdsink"],
+            stdout=subprocess.PIPE)
         self._arrived = threading.Condition()
         self._count, self._latest, self._ended = 0, None, False
         threading.Thread(target=self._read, daemon=True).start()
@@ -153,10 +152,11 @@ class Frames:
                 return
 
     def next(self):
-        """The first frame to come after the call."""
+        """A frame painted after the call."""
         deadline = time.monotonic() + FRAME_SECONDS
         with self._arrived:
             seen = self._count
+            self._repaint()
             while not self._arrived.wait_for(lambda: self._count > seen or self._ended,
                                              NUDGE_SECONDS):
                 if time.monotonic() > deadline:

@@ -133,7 +133,7 @@ def check_window(program, desktop, desk, name, ignored=None):
     return area
 
 
-def touch_point(name, area, x, y):
+def touch_point(area, x, y):
     """A point of the client area of the window framed at `area` on the screen."""
     return (area.left + FRAME.left + x, area.top + FRAME.top + y)
 
@@ -142,7 +142,7 @@ def check_touch_slid_to_close_box(program, desktop, desk, table, area):
     """A finger put down on the table's contents and lifted over its close box: the table's,
     not its caption bar's, so the table stays, where it stood."""
     width, _ = layout_table.client_size("zarvo1")
-    start = touch_point("zarvo1", area, width - 6, 6)
+    start = touch_point(area, width - 6, 6)
     close = states_on_weston.caption_button("zarvo1", area, "close")
     desktop.touch([(start[0] + (close[0] - start[0]) * step // 4,
                     start[1] + (close[1] - start[1]) * step // 4) for step in range(5)])
@@ -162,7 +162,7 @@ def check_dialog(program, desktop, table, table_area, name, opener, touched=Fals
     desk = steady_screen(desktop)
     if touched:
         x, y = layout_table.control("zarvo1", opener).centre()
-        desktop.touch([touch_point("zarvo1", table_area, x, y)])
+        desktop.touch([touch_point(table_area, x, y)])
     else:
         atspi.press_button(table, "zarvo1", opener)
     dialog = atspi.wait_for(f"the dialog {layout_table.title(name)!r}",
