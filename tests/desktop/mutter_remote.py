@@ -126,21 +126,27 @@ class Desktop:
 class Frames:
     """The stream read by one GStreamer pipeline for the whole session, each frame as RGB bytes.
     A reader started for each picture got the frame mutter cast as it joined, which a busy
-    machine could lose, and then waited on a still screen for one that never came."""
+    machine could lose, and then waited on a still screen for one that never came. The reader
+    is started again where it ends: pipewiresrc gives up when the stream's format changes as
+    it joins (not-negotiated)."""
 
     def __init__(self, node, size, repaint):
-        self._size, self._repaint = size, repaint
+        self._node, self._size, self._repaint = node, size, repaint
+        self._arrived = threading.Condition()
+        self._count, self._latest = 0, None
+        self._start()
+
+    def _start(self):
         self._reader = subprocess.Popen(
-            ["gst-launch-1.0", "-q", "pipewiresrc", f"path={node}",
+            ["gst-launch-1.0", "-q", "pipewiresrc", f"path={self._node}",
              "!", "videoconvert", "!", "video/x-raw,format=RGB", "!", "fdsink"],
             stdout=subprocess.PIPE)
-        self._arrived = threading.Condition()
-        self._count, self._latest, self._ended = 0, None, False
-        threading.Thread(target=self._read, daemon=True).start()
+        self._ended = False
+        threading.Thread(target=self._read, args=(self._reader,), daemon=True).start()
 
-    def _read(self):
+    def _read(self, reader):
         while True:
-            data = self._reader.stdout.read(self._size)
+            data = reader.stdout.read(self._size)
             with self._arrived:
                 if len(data) < self._size:
                     self._ended = True
@@ -148,12 +154,12 @@ class Frames:
                     self._latest = data
                     self._count += 1
                 self._arrived.notify_all()
-            if self._ended:
+            if len(data) < self._size:
                 return
 
-    def next(self):
+    def next(self, deadline=None):
         """A frame painted after the call."""
-        deadline = time.monotonic() + FRAME_SECONDS
+        deadline = deadline or time.monotonic() + FRAME_SECONDS
         with self._arrived:
             seen = self._count
             self._repaint()
@@ -162,9 +168,12 @@ class Frames:
                 if time.monotonic() > deadline:
                     raise Failure(f"no frame of the screen cast in {FRAME_SECONDS} s")
                 self._repaint()
-            if self._count == seen:
-                raise Failure(f"the screen cast's reader ended with status {self._reader.wait()}")
-            return self._latest
+            if self._count > seen:
+                return self._latest
+            print(f"the screen cast's reader ended with status {self._reader.wait()}; "
+                  "starting it again", flush=True)
+            self._start()
+        return self.next(deadline)
 
     def stop(self):
         self._reader.kill()
