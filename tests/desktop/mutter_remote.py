@@ -1,9 +1,11 @@
-"""What mutter lets a script do on its Wayland desktop without GNOME Shell: keys and pointer
-through a remote-desktop session (org.gnome.Mutter.RemoteDesktop), and the screen's pixels
-through the screen cast linked to it (org.gnome.Mutter.ScreenCast), read from PipeWire with
-GStreamer. Absolute pointer motion needs that stream; keys alone would not."""
+"""What mutter lets a script do on its Wayland desktop without GNOME Shell: keys, pointer and
+touch through a remote-desktop session (org.gnome.Mutter.RemoteDesktop), and the screen's pixels
+through the screen cast linked to it (org.gnome.Mutter.ScreenCast), read from PipeWire by one
+GStreamer pipeline. Absolute pointer motion and touch need that stream; keys alone would
+not."""
 
 import subprocess
+import threading
 import time
 
 from gi.repository import Gio, GLib
@@ -11,9 +13,17 @@ from gi.repository import Gio, GLib
 REMOTE = "org.gnome.Mutter.RemoteDesktop"
 CAST = "org.gnome.Mutter.ScreenCast"
 CALL_MS = 5000
-SHOT_SECONDS = 20
+# mutter casts a frame only when it paints the screen, which it does not while nothing on it
+# changes. A picture is taken from the frame it paints after the pointer is moved a pixel, to
+# and fro, out of the picture; moved again after this long where that frame was lost.
+NUDGE_SECONDS = 1
+# A bound on waiting for a frame, far above those gaps.
+FRAME_SECONDS = 60
 # Linux input codes, as NotifyPointerButton takes them.
 BUTTON_LEFT = 0x110
+# The one finger a touch is made with, and the time it takes from one place to the next.
+TOUCH_SLOT = 0
+TOUCH_STEP_SECONDS = 0.05
 # X keysyms, as NotifyKeyboardKeysym takes them.
 KEYSYMS = {"Super": 0xFFEB, "Alt": 0xFFE9, "Shift": 0xFFE1, "Control": 0xFFE3, "Up": 0xFF52,
            "Down": 0xFF54, "F10": 0xFFC7, "F11": 0xFFC8, "Tab": 0xFF09, "Escape": 0xFF1B}
@@ -57,6 +67,8 @@ class Desktop:
                                 GLib.Variant("(ss)", (CAST + ".Stream", "Parameters")),
                                 "(v)")[0]
         self.width, self.height = parameters["size"]
+        self._nudge = 1.0
+        self._frames = Frames(self._node, self.width * self.height * 3, self._nudge_pointer)
 
     def _call(self, name, path, interface, method, arguments=None, reply=None):
         return self._bus.call_sync(name, path, interface, method, arguments,
@@ -76,22 +88,93 @@ class Desktop:
         for keysym in reversed(keysyms):
             self._session_call("NotifyKeyboardKeysym", "(ub)", keysym, False)
 
+    def _nudge_pointer(self):
+        # One motion a picture, to and fro, so that each brings one frame.
+        self._nudge = -self._nudge
+        self._session_call("NotifyPointerMotionRelative", "(dd)", self._nudge, 0.0)
+
     def click(self, point):
         self._session_call("NotifyPointerMotionAbsolute", "(sdd)", self._stream,
                            float(point[0]), float(point[1]))
         for pressed in (True, False):
             self._session_call("NotifyPointerButton", "(ib)", BUTTON_LEFT, pressed)
 
+    def touch(self, points):
+        """A finger put down at the first point, slid through the others in turn and lifted at
+        the last."""
+        (x, y), *rest = points
+        self._session_call("NotifyTouchDown", "(sudd)", self._stream, TOUCH_SLOT, float(x),
+                           float(y))
+        for x, y in rest:
+            time.sleep(TOUCH_STEP_SECONDS)
+            self._session_call("NotifyTouchMotion", "(sudd)", self._stream, TOUCH_SLOT,
+                               float(x), float(y))
+        time.sleep(TOUCH_STEP_SECONDS)
+        self._session_call("NotifyTouchUp", "(u)", TOUCH_SLOT)
+
     def pixels(self):
-        """The screen as rows of RGB bytes: the stream's next frame."""
-        data = subprocess.run(
-            ["gst-launch-1.0", "-q", "pipewiresrc", f"path={self._node}", "num-buffers=1", "!",
-             "videoconvert", "!", "video/x-raw,format=RGB", "!", "fdsink"],
-            capture_output=True, check=True, timeout=SHOT_SECONDS).stdout
+        """The screen as rows of RGB bytes: a frame of the stream painted after the call."""
+        data = self._frames.next()
         row = self.width * 3
-        if len(data) != row * self.height:
-            raise Failure(f"a frame of {len(data)} bytes, not {self.width}x{self.height} RGB")
         return [data[y * row:(y + 1) * row] for y in range(self.height)]
 
     def close(self):
+        self._frames.stop()
         self._call(REMOTE, self._session, REMOTE + ".Session", "Stop")
+
+
+class Frames:
+    """The stream read by one GStreamer pipeline for the whole session, each frame as RGB bytes.
+    A reader started for each picture got the frame mutter cast as it joined, which a busy
+    machine could lose, and then waited on a still screen for one that never came. The reader
+    is started again where it ends: pipewiresrc gives up when the stream's format changes as
+    it joins (not-negotiated)."""
+
+    def __init__(self, node, size, repaint):
+        self._node, self._size, self._repaint = node, size, repaint
+        self._arrived = threading.Condition()
+        self._count, self._latest = 0, None
+        self._start()
+
+    def _start(self):
+        self._reader = subprocess.Popen(
+            ["gst-launch-1.0", "-q", "pipewiresrc", f"path={self._node}",
+             "!", "videoconvert", "!", "video/x-raw,format=RGB", "!", "fdsink"],
+            stdout=subprocess.PIPE)
+        self._ended = False
+        threading.Thread(target=self._read, args=(self._reader,), daemon=True).start()
+
+    def _read(self, reader):
+        while True:
+            data = reader.stdout.read(self._size)
+            with self._arrived:
+                if len(data) < self._size:
+                    self._ended = True
+                else:
+                    self._latest = data
+                    self._count += 1
+                self._arrived.notify_all()
+            if len(data) < self._size:
+                return
+
+    def next(self, deadline=None):
+        """A frame painted after the call."""
+        deadline = deadline or time.monotonic() + FRAME_SECONDS
+        with self._arrived:
+            seen = self._count
+            self._repaint()
+            while not self._arrived.wait_for(lambda: self._count > seen or self._ended,
+                                             NUDGE_SECONDS):
+                if time.monotonic() > deadline:
+                    raise Failure(f"no frame of the screen cast in {FRAME_SECONDS} s")
+                self._repaint()
+            if self._count > seen:
+                return self._latest
+            print(f"the screen cast's reader ended with status {self._reader.wait()}; "
+                  "starting it again", flush=True)
+            self._start()
+        return self.next(deadline)
+
+    def stop(self):
+        self._reader.kill()
+        self._reader.wait()

@@ -16,7 +16,9 @@ as natively, so it is not held against the program.
 
 import argparse
 import os
+import subprocess
 import sys
+import tempfile
 import time
 
 for folder in ("a11y", "support"):
@@ -25,6 +27,7 @@ import layout_table  # noqa: E402
 import play_through_atspi as atspi  # noqa: E402
 import pyatspi  # noqa: E402
 import x_windows  # noqa: E402
+from gi.repository import GLib  # noqa: E402
 
 TABLE = layout_table.title("zarvo1")
 QUIT = layout_table.title("quit")
@@ -33,6 +36,9 @@ QUIT = layout_table.title("quit")
 STEADY_SECONDS = 0.3
 # Time for a click to take effect, had the program not ignored it.
 CLICK_SECONDS = 0.5
+# Qt 6.4's Wayland client may free a window's frame callback twice, from its event thread and
+# the program's, as the window hides; the program then ends on this assertion of libwayland.
+QT_FRAME_CALLBACK_RACE = b"wl_proxy_unref: Assertion `proxy->refcount > 0' failed"
 # Weston places each dialog at random: the shows of Quit? to wait for one that leaves the Don't
 # Pass option free to click.
 QUIT_SHOWS = 10
@@ -121,6 +127,57 @@ def check_table_ignores_clicks(pid, table):
                 f"a click on the table at {target} while {QUIT!r} showed chose Don't Pass")
 
 
+def show_quit_often(command, environment, shows):
+    """Shows Quit? and answers No `shows` times, starting the program again wherever Qt's frame
+    callback race ended it; prints the shows and the ends by that race. Any other end fails."""
+    environment = dict(environment, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    shown = crashes = 0
+    while shown < shows:
+        with tempfile.TemporaryFile() as errors:
+            program = subprocess.Popen(command, env=environment, stderr=errors)
+            ended = program.poll
+
+            def until(what, probe):
+                return atspi.wait_for(what, lambda: ended() is not None or probe())
+
+            try:
+                until(f"the splash {layout_table.title('Title')!r}",
+                      lambda: showing_window(program.pid, layout_table.title("Title")))
+                table = until("the table", lambda: atspi.find_table(
+                    atspi.find_application(program.pid)))
+                while shown < shows and ended() is None:
+                    press(table, "zarvo1", "closecom")
+                    dialog = until(f"the dialog {QUIT!r}",
+                                   lambda: showing_window(program.pid, QUIT))
+                    shown += 1
+                    if ended() is None:
+                        press(dialog, "quit", "nocom")
+                        until(f"the dialog {QUIT!r} to go",
+                              lambda: not showing_window(program.pid, QUIT))
+            except GLib.Error:
+                # A call that met the program's end; a program that runs on failed it.
+                try:
+                    program.wait(timeout=CLICK_SECONDS)
+                except subprocess.TimeoutExpired:
+                    raise atspi.Failure("an AT-SPI call failed while the program ran on")
+            finally:
+                if ended() is None:
+                    program.kill()
+                    program.wait(timeout=atspi.WAIT_SECONDS)
+                    status = None
+                else:
+                    status = program.returncode
+                errors.seek(0)
+                said = errors.read()
+                sys.stderr.buffer.write(said)
+        if status is not None:
+            atspi.check(QT_FRAME_CALLBACK_RACE in said,
+                        f"the program ended with status {status} as {QUIT!r} showed or went")
+            crashes += 1
+    print(f"{QUIT!r} shown {shown} times; Qt's frame callback race ended the program "
+          f"{crashes} times")
+
+
 def play_life(pid, on_x):
     splash = layout_table.title("Title")
     atspi.wait_for(f"the splash {splash!r}", lambda: showing_window(pid, splash))
@@ -140,6 +197,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--platform", choices=("wayland", "xcb"), default="wayland",
                         help="Qt's platform: natively on Wayland, or on X through XWayland")
+    parser.add_argument("--quit-shows", type=int, default=0, metavar="N",
+                        help="first show Quit? N times, counting the program's ends by Qt's "
+                        "frame callback race")
     parser.add_argument("program", help="the zarvo executable")
     arguments = parser.parse_args()
     on_x = arguments.platform == "xcb"
@@ -147,6 +207,12 @@ def main():
     environment = dict(os.environ, QT_QPA_PLATFORM=arguments.platform)
     if not on_x:
         environment.pop("DISPLAY", None)
+    if arguments.quit_shows:
+        try:
+            show_quit_often([arguments.program], environment, arguments.quit_shows)
+        except (atspi.Failure, subprocess.SubprocessError, GLib.Error) as failure:
+            print(f"FAIL: {failure}", file=sys.stderr)
+            return 1
     return atspi.play_to_yes([arguments.program], environment,
                              lambda program: play_life(program.pid, on_x))
 

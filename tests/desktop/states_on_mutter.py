@@ -3,7 +3,9 @@
 window in turn: mutter's keys for maximize (Super+Up, Alt+F10), full screen (Super+F, bound here
 as mutter binds none) and F11; then minimize (Super+H), after which Alt+Tab must bring the
 window back. The caption bar the program draws must show the splash's and the table's buttons
-and no others, and the splash's close box must do nothing.
+and no others, and the splash's close box must do nothing. A touch on the table's contents is
+the table's: one slid from there over its close box neither closes nor moves the table, and one
+on About opens About.
 
 Runs inside mutter's D-Bus session (with-wayland-compositor.sh mutter): keys and clicks go through a
 remote-desktop session, and where a window stands is read from the pixels of its screen cast, as
@@ -131,12 +133,38 @@ def check_window(program, desktop, desk, name, ignored=None):
     return area
 
 
-def check_dialog(program, desktop, table, table_area, name, opener):
-    """Opens the dialog and offers it every state; returns it, still showing."""
+def touch_point(area, x, y):
+    """A point of the client area of the window framed at `area` on the screen."""
+    return (area.left + FRAME.left + x, area.top + FRAME.top + y)
+
+
+def check_touch_slid_to_close_box(program, desktop, desk, table, area):
+    """A finger put down on the table's contents and lifted over its close box: the table's,
+    not its caption bar's, so the table stays, where it stood."""
+    width, _ = layout_table.client_size("zarvo1")
+    start = touch_point(area, width - 6, 6)
+    close = states_on_weston.caption_button("zarvo1", area, "close")
+    desktop.touch([(start[0] + (close[0] - start[0]) * step // 4,
+                    start[1] + (close[1] - start[1]) * step // 4) for step in range(5)])
+    time.sleep(SETTLE_SECONDS)
+    check_running(program, "a touch lifted over the close box", "zarvo1")
+    atspi.check(atspi.showing(table), "a touch put down on the table and lifted over its close "
+                "box closed the table")
+    now = steady_area(desktop, desk, "zarvo1")
+    atspi.check(now == area, f"a touch slid over the table took it from {area} to {now}")
+
+
+def check_dialog(program, desktop, table, table_area, name, opener, touched=False):
+    """Opens the dialog, by a touch on its opener if `touched`, and offers it every state;
+    returns it, still showing."""
     # The table's caption bar turns grey as the dialog takes the focus: not the dialog's.
     band = x_windows.Rect(table_area.left, table_area.top, table_area.width, FRAME.top)
     desk = steady_screen(desktop)
-    atspi.press_button(table, "zarvo1", opener)
+    if touched:
+        x, y = layout_table.control("zarvo1", opener).centre()
+        desktop.touch([touch_point(table_area, x, y)])
+    else:
+        atspi.press_button(table, "zarvo1", opener)
     dialog = atspi.wait_for(f"the dialog {layout_table.title(name)!r}",
                             lambda: atspi.showing_window(program.pid, name))
     check_window(program, desktop, desk, name, band)
@@ -161,7 +189,8 @@ def play_life(program, desktop, desk):
     states_on_weston.check_caption_bar("zarvo1", area, desktop.pixels())
     atspi.play(pid)
     table = atspi.find_table(atspi.find_application(pid))
-    about = check_dialog(program, desktop, table, area, "about", "aboutcom")
+    check_touch_slid_to_close_box(program, desktop, desk, table, area)
+    about = check_dialog(program, desktop, table, area, "about", "aboutcom", touched=True)
     atspi.press_button(about, "about", "Command1")
     atspi.wait_for("About to go", lambda: not atspi.showing_window(pid, "about"))
     quit_dialog = check_dialog(program, desktop, table, area, "quit", "closecom")
@@ -176,6 +205,9 @@ def main():
     subprocess.run(["gsettings", "set", "org.gnome.desktop.wm.keybindings", "toggle-fullscreen",
                     "['<Super>f']"], check=True, timeout=x_windows.TOOL_SECONDS)
     desktop = mutter_remote.Desktop()
+    # mutter makes its touch screen at the first touch; made before the program starts, the
+    # program's seat has it from the start.
+    desktop.touch([(0, 0)])
     desk = desktop.pixels()
     environment = dict(os.environ, QT_QPA_PLATFORM="wayland")
     try:

@@ -10,9 +10,11 @@ tells a client nothing of it. Each caption bar must show its window's buttons an
 After each offer the program must run on and the window stand as it stood, at its size; the
 splash's close box does nothing, the table's minimize button hides it until Weston's switcher
 (Super+Tab) brings it back, its close box gives a fresh table, and a dialog's close box takes
-the dialog away. The game is played on through AT-SPI, and Yes in Quit? ends the program with
-status 0. Titles, sizes and the caption bar's places come from the layout table
-(ZARVO_LAYOUT_TABLE), at the scale that the optional VARIABLE=SCALE before the program sets in
+the dialog away. The caption bar of the window holding the keyboard is in the palette's selection
+colour, the others' in the frame's, within an outline; a dialog's close box shows pressed while
+held and does nothing let go over the client area, where a drag does not move the dialog. The
+game is played on through AT-SPI, and Yes in Quit? ends the program with status 0. Titles, sizes
+and the caption bar's places come from the layout table (ZARVO_LAYOUT_TABLE), at the scale that the optional VARIABLE=SCALE before the program sets in
 its environment (QT_SCALE_FACTOR=1.5, QT_SCREEN_SCALE_FACTORS=2): the bar must span the window
 at that scale and its buttons stand at their places scaled.
 """
@@ -195,6 +197,68 @@ def check_caption_bar(name, area, pixels=None):
                 f"its window, {area.width} pixels wide")
 
 
+def check_caption_colours(name, area, active, covered=None):
+    """The caption bar in the palette's selection colour while its window holds the keyboard,
+    else in the frame's; the frame's outline apart from both. Read along the bar's third row,
+    above its title and buttons, outside `covered` (a window over it) and the cursor; the
+    outline is as thick as a pixel at the program's scale."""
+    park_pointer()
+    skipped = [covered, *cursors()] if covered else cursors()
+    title = layout_table.title(name)
+    row, side, outline = area.top + scaled(2), area.top + area.height // 2, scaled(1)
+    seen = {}
+
+    def shown():
+        pixels = screen_pixels()
+        bar = {pixels[row][x * 3:x * 3 + 3]
+               for x in range(area.left + outline, area.left + area.width - outline)
+               if not any(place.contains((x, row)) for place in skipped)}
+        seen.update(bar=bar,
+                    fill=pixels[side][(area.left + outline) * 3:(area.left + outline + 1) * 3],
+                    outline=pixels[side][area.left * 3:(area.left + 1) * 3])
+        return len(bar) == 1 and (seen["fill"] not in bar) == active
+
+    atspi.wait_for(f"the caption bar of {title!r} in the "
+                   f"{'selection' if active else 'frame'}'s colour, as its window "
+                   f"{'holds' if active else 'lacks'} the keyboard", shown)
+    (bar,) = seen["bar"]
+    print(f"{title!r}, {'active' if active else 'inactive'}: bar {bar.hex()}, frame "
+          f"{seen['fill'].hex()}, outline {seen['outline'].hex()}")
+    atspi.check(seen["outline"] not in (seen["fill"], bar),
+                f"{title!r} shows no outline round its frame")
+
+
+def check_presses(program, desktop, name, area, ignored):
+    """The close box pressed shows pressed; let go over the client area, nothing happens, and
+    the caption bar looks again as before the press. A drag in the client area is the window's:
+    the window stays where it stands."""
+    title = layout_table.title(name)
+    close = caption_button(name, area, "close")
+    inside = (area.left + frame().left + scaled(4), area.top + area.height // 2)
+    park_pointer()
+    before = screen_pixels()
+    x_windows.press(close)
+    pointer_places.append(close)
+    atspi.wait_for(f"the close box of {title!r} to show pressed",
+                   lambda: changed_area(before, screen_pixels()) is not None)
+    x_windows.move(inside)
+    x_windows.press(inside, down=False)
+    pointer_places.append(inside)
+    check_running(program, "the close box let go elsewhere", name)
+    atspi.check(atspi.showing_window(program.pid, name) is not None,
+                f"the close box let go over the client area closed {title!r}")
+    park_pointer()
+    atspi.wait_for(f"{title!r} to look as before the press",
+                   lambda: changed_area(before, screen_pixels()) is None)
+
+    further = (inside[0] + scaled(40), inside[1])
+    x_windows.drag(inside, further)
+    pointer_places.append(further)
+    now = window_area(desktop, name, ignored)
+    atspi.check(now == area, f"a drag in the client area took {layout_table.title(name)!r} "
+                f"from {area} to {now}")
+
+
 def check_running(program, what, name):
     time.sleep(SETTLE_SECONDS)
     status = program.poll()
@@ -225,21 +289,25 @@ def open_dialog(program, table, table_area, name, opener):
     atspi.press_button(table, "zarvo1", opener)
     dialog = atspi.wait_for(f"the dialog {layout_table.title(name)!r}",
                             lambda: atspi.showing_window(program.pid, name))
-    return dialog, window_area(desktop, name, band), desktop, band
+    area = window_area(desktop, name, band)
+    check_caption_colours("zarvo1", table_area, False, covered=area)
+    return dialog, area, desktop, band
 
 
 def check_dialog(program, table, table_area, name, opener):
     """Opens the dialog, offers it every state and closes it by its close box; opens it again
-    and returns it."""
+    and returns it and where it stands."""
     _, area, desktop, band = open_dialog(program, table, table_area, name, opener)
     check_caption_bar(name, area)
+    check_caption_colours(name, area, True)
+    check_presses(program, desktop, name, area, band)
     for what in OFFERS:
         area = offer(program, desktop, name, area, what, band)
     click(caption_button(name, area, "close"))
     atspi.wait_for(f"the close box to take {layout_table.title(name)!r} away",
                    lambda: not atspi.showing_window(program.pid, name))
     check_running(program, "the close box", name)
-    return open_dialog(program, table, table_area, name, opener)[0]
+    return open_dialog(program, table, table_area, name, opener)[:2]
 
 
 def minimize_and_back(program, desktop, area):
@@ -278,16 +346,17 @@ def play_life(program, desktop):
     # The desktop without the splash, for the table alone to stand out from.
     area = window_area(desktop, "zarvo1")
     check_caption_bar("zarvo1", area)
+    check_caption_colours("zarvo1", area, True)
     for what in OFFERS:
         area = offer(program, desktop, "zarvo1", area, what)
     area = minimize_and_back(program, desktop, area)
     atspi.play(pid)
     table, area = fresh_table(program, desktop, area)
 
-    about = check_dialog(program, table, area, "about", "aboutcom")
+    about, _ = check_dialog(program, table, area, "about", "aboutcom")
     atspi.press_button(about, "about", "Command1")
     atspi.wait_for("About to go", lambda: not atspi.showing_window(pid, "about"))
-    quit_dialog = check_dialog(program, table, area, "quit", "closecom")
+    quit_dialog, _ = check_dialog(program, table, area, "quit", "closecom")
     atspi.press_button(quit_dialog, "quit", "yescom")
 
 

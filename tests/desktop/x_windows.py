@@ -77,3 +77,16 @@ def click(point):
     """A left click at a place on the screen, through XTest."""
     x, y = point
     run("click", str(x), str(y))
+
+
+def press(point, down=True):
+    """The left button pressed at a place on the screen and held, or let go there if not
+    `down`, through XTest."""
+    x, y = point
+    run("press" if down else "release", str(x), str(y))
+
+
+def drag(start, end):
+    """The left button pressed at one place on the screen, held as the pointer moves to the
+    other, and let go there, through XTest."""
+    run("drag", *map(str, (*start, *end)))

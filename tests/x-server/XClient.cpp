@@ -522,6 +522,13 @@ void XClient::click(QPoint onScreen) {
     std::this_thread::sleep_for(inputGap);
 }
 
+void XClient::press(QPoint onScreen, bool down) {
+    XTestFakeMotionEvent(m_display, -1, onScreen.x(), onScreen.y(), CurrentTime);
+    XTestFakeButtonEvent(m_display, 1, down ? True : False, CurrentTime);
+    XSync(m_display, False);
+    std::this_thread::sleep_for(inputGap);
+}
+
 // In steps, as a hand moves, so the window manager sees a drag and not a jump.
 void XClient::drag(QPoint from, QPoint to, const std::function<bool()>& following,
                    Clock::time_point deadline) {

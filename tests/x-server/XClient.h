@@ -108,6 +108,9 @@ public:
     // effect.
     void move(QPoint onScreen);
     void click(QPoint onScreen);
+    // The first button pressed, or let go, at a point; held between the two, also between two
+    // connections.
+    void press(QPoint onScreen, bool down);
     // A hand holds the button until what it drags follows: given `following`, which says whether
     // it does, the drag keeps the button down after its first step until it does or the deadline
     // passes (a window manager behind with its events ignores a drag whose button is already up).

@@ -15,6 +15,10 @@
 //   zarvo_xprobe move X Y              the pointer moved to a point of the screen
 //   zarvo_xprobe click X Y             a left click at a point of the screen
 //   zarvo_xprobe click-in WINDOW X Y   a left click at a point of the window's client area
+//   zarvo_xprobe press X Y             the left button pressed at a point of the screen, and held
+//   zarvo_xprobe release X Y           the left button let go at a point of the screen
+//   zarvo_xprobe drag X1 Y1 X2 Y2      the left button pressed at one point of the screen, held
+//                                      as the pointer moves to the other, and let go there
 //   zarvo_xprobe remap WINDOW          unmaps the window and maps it again, so that it hears the
 //                                      pointer enter it (a compositor nested in this server)
 //   zarvo_xprobe await-focus WINDOW    waits a few seconds at most for the window to have the
@@ -223,6 +227,18 @@ void click(XClient& x, const Arguments& arguments) {
     x.click(point(arguments[0], arguments[1]));
 }
 
+void press(XClient& x, const Arguments& arguments) {
+    x.press(point(arguments[0], arguments[1]), true);
+}
+
+void release(XClient& x, const Arguments& arguments) {
+    x.press(point(arguments[0], arguments[1]), false);
+}
+
+void drag(XClient& x, const Arguments& arguments) {
+    x.drag(point(arguments[0], arguments[1]), point(arguments[2], arguments[3]));
+}
+
 void clickIn(XClient& x, const Arguments& arguments) {
     const WindowId window = existing(x, arguments[0]);
     x.click(x.clientArea(window).topLeft() + point(arguments[1], arguments[2]));
@@ -315,6 +331,9 @@ const std::map<std::string, Command>& commands() {
         {"move", {2, move}},
         {"click", {2, click}},
         {"click-in", {3, clickIn}},
+        {"press", {2, press}},
+        {"release", {2, release}},
+        {"drag", {4, drag}},
         {"remap", {1, remap}},
         {"await-focus", {1, awaitFocus}},
         {"keys", {-1, keys}},
