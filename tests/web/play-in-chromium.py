@@ -12,7 +12,6 @@ page is served on 127.0.0.1 only.
     play-in-chromium.py SITE_DIR FACES_DIR"""
 
 import functools
-import http.server
 import os
 import sys
 import tempfile
@@ -21,10 +20,13 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "setup",
+                                "web"))
 
 import layout_table  # noqa: E402
 from chromium import Chromium  # noqa: E402
 from picture import read_bmp, read_png, write_png  # noqa: E402
+import serve as serve_folder  # noqa: E402
 
 VIEWPORT = (640, 480)
 STAKE = "20"
@@ -46,17 +48,9 @@ def fail(text):
     raise Fault(text)
 
 
-def serve(folder):
+def serve(folder, handler=serve_folder.Handler):
     """A server for the folder on 127.0.0.1 and a free port, running until the program ends."""
-    class Handler(http.server.SimpleHTTPRequestHandler):
-        extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                          ".wasm": "application/wasm", ".js": "text/javascript"}
-
-        def log_message(self, *arguments):
-            pass
-
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
-                                             functools.partial(Handler, directory=folder))
+    server = serve_folder.start(folder, handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return f"http://127.0.0.1:{server.server_port}/"
 
