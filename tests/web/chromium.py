@@ -20,8 +20,11 @@ class ProtocolError(Exception):
 
 
 class Chromium:
-    def __init__(self, profile_dir, extra_arguments=(), log=subprocess.DEVNULL):
+    def __init__(self, profile_dir, extra_arguments=(), log=subprocess.DEVNULL, scrollbars=False):
+        """Scrollbars are hidden unless asked for; shown, they are the classic ones, which take
+        room from the page."""
         self._profile_dir = profile_dir
+        self._scrollbars = scrollbars
         self._log = log
         self._extra = list(extra_arguments)
         self._next_id = 0
@@ -46,8 +49,9 @@ class Chromium:
                      "--no-default-browser-check", "--disable-extensions",
                      "--disable-background-networking", "--disable-sync",
                      "--disable-component-update", "--enable-unsafe-swiftshader",
-                     "--use-angle=swiftshader", "--disable-gpu-vsync", "--hide-scrollbars",
-                     "--mute-audio", *self._extra, "about:blank"]
+                     "--use-angle=swiftshader", "--disable-gpu-vsync", "--mute-audio",
+                     *([] if self._scrollbars else ["--hide-scrollbars"]), *self._extra,
+                     "about:blank"]
         if os.geteuid() == 0:
             arguments.insert(1, "--no-sandbox")
         # Chromium keeps more than the profile in the home folder; it gets the profile's.
@@ -122,9 +126,7 @@ class Chromium:
         page = Page(self, session)
         page.send("Page.enable")
         page.send("Runtime.enable")
-        page.send("Emulation.setDeviceMetricsOverride",
-                  {"width": width, "height": height, "deviceScaleFactor": scale,
-                   "mobile": False})
+        page.resize(width, height, scale)
         return page
 
 
@@ -135,6 +137,14 @@ class Page:
 
     def send(self, method, params=None, timeout=30):
         return self.browser.send(method, params, self.session, timeout)
+
+    def resize(self, width, height, scale=1, mobile=False):
+        """The viewport made width x height CSS pixels at device-pixel ratio `scale`; `mobile`,
+        a phone's: touch for the mouse, and the page laid out as on one."""
+        self.send("Emulation.setDeviceMetricsOverride",
+                  {"width": width, "height": height, "deviceScaleFactor": scale,
+                   "mobile": mobile})
+        self.send("Emulation.setTouchEmulationEnabled", {"enabled": mobile, "maxTouchPoints": 5})
 
     def navigate(self, url):
         """Opens the url and returns once its document has loaded, its scripts may still run."""

@@ -1,4 +1,5 @@
 #include "ui/platform/FramePlacementToolkit.h"
+#include "ui/platform/PageFitWasm.h"
 #include "ui/platform/WindowManager.h"
 
 #include <QEvent>
@@ -108,6 +109,7 @@ void showPlaced(QWidget* window) {
     }();
     Q_UNUSED(keeper);
     keepPagePainted();
+    keepWindowsOnPage();
     window->setVisible(true);
     window->activateWindow();
 }
