@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks the page around the game in headless Chromium, with classic scrollbars: at 1024 x 768
-the page neither scrolls nor shows a scrollbar, to the wheel or End; shrunk to 640 x 360 and
+the page neither scrolls nor shows a scrollbar, to the wheel or End; the program's icon in the
+table's caption bar and none in the others (never the toolkit's logo); shrunk to 640 x 360 and
 grown back, every window, shown or hidden, stands whole and centred on it.
 The page is served on 127.0.0.1 only, as play-in-chromium.py serves it, whose player this
 shares.
@@ -33,6 +34,22 @@ def centred_table(player, viewport):
         if time.monotonic() > deadline:
             fail(f"at {viewport[0]} x {viewport[1]} the table does not stand whole and centred")
         time.sleep(0.1)
+
+
+def icon_shown(player, window):
+    """Whether the window's caption bar shows an icon: any second colour in the middle of the
+    place at its left end where the toolkit draws one."""
+    left, top, _, _ = window.outer
+    border = window.left - left
+    height = window.top - top - border
+    middle = player.cut((left + border + height // 2 - 4, top + border + height // 2 - 4, 8, 8))
+    return len({middle.pixel(x, y) for x in range(8) for y in range(8)}) > 1
+
+
+def check_icon(player, window, own):
+    if icon_shown(player, window) != own:
+        fail(f"the {window.name} window's caption bar shows "
+             f"{'no icon' if own else 'an icon it does not have'}")
 
 
 def check_room(page):
@@ -74,8 +91,10 @@ def fit(page, site_url, faces):
     found, _, splash = play.whole_splash(page, site_url, player, faces, LARGE)
     frame = found[4:]
     splash_corner = play.caption_corner(player, splash)
+    check_icon(player, splash, False)
     found = centred_table(player, LARGE)
     table = play.Window("zarvo1", found[0] + frame[0], found[1] + frame[1], frame)
+    check_icon(player, table, True)
     check_no_scroll(page, player)
 
     def dialog(name, button, viewport):
@@ -85,9 +104,12 @@ def fit(page, site_url, faces):
     # About hidden and Quit? showing at the large size; shrunk, Quit? and the table stand
     # centred on the small page, and About, hidden meanwhile, shows there centred too.
     about = dialog("about", "aboutcom", LARGE)
+    check_icon(player, about, False)
     player.click(about.centre("Command1"))
     centred_table(player, LARGE)
-    dialog("quit", "closecom", LARGE)
+    check_icon(player, dialog("quit", "closecom", LARGE), False)
+    print("the program's icon on the table's caption bar, none on the splash's, About's and "
+          "Quit?'s")
     page.resize(*SMALL)
     quit_dialog, _ = play.centred_dialog(player, "quit", frame, splash_corner, SMALL)
     player.click(quit_dialog.centre("nocom"))

@@ -4,6 +4,8 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QWidget>
 #include <QWindow>
 
@@ -91,8 +93,15 @@ void rememberHiddenWindow(QWidget* window) {
 
 void putBackWhereHidden(QWidget*) {}
 
-// A page has no taskbar.
-void keepOffTaskbar(QWidget*) {}
+// A page has no taskbar. A window kept off one has no icon of its own either, where Qt for the
+// browser would draw its own logo in the caption bar: it shows none.
+void keepOffTaskbar(QWidget* window) {
+    if (!window->testAttribute(Qt::WA_SetWindowIcon)) {
+        QPixmap blank(16, 16);
+        blank.fill(Qt::transparent);
+        window->setWindowIcon(QIcon(blank));
+    }
+}
 
 void holdWindowStates(QWidget* window) {
     window->installEventFilter(new StateRefusal(window));
