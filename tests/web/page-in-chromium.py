@@ -1,14 +1,17 @@
-#!/usr/bin/env python3
 """Checks the page around the game in headless Chromium, with classic scrollbars: at 1024 x 768
 the page neither scrolls nor shows a scrollbar, to the wheel or End; the program's icon in the
 table's caption bar and none in the others (never the toolkit's logo); shrunk to 640 x 360 and
-grown back, every window, shown or hidden, stands whole and centred on it.
+grown back, every window, shown or hidden, stands whole and centred on it. Then the loading: on
+a slow link the download shown under way; a program served as application/octet-stream
+compiled from its bytes and played; a server that cannot send it, a page that says so and a
+retry that plays; the page opened as a file, a page that says to serve it; no uncaught error.
 The page is served on 127.0.0.1 only, as play-in-chromium.py serves it, whose player this
 shares.
     page-in-chromium.py SITE_DIR FACES_DIR"""
 
 import os
 import runpy
+import sys
 import time
 import types
 
@@ -125,5 +128,132 @@ def fit(page, site_url, faces):
     print(f"grown back to {LARGE[0]} x {LARGE[1]}: About and the table whole and centred")
 
 
+def notice(page, name, timeout=30):
+    """The text of the page's notice `name` once it shows, its button focused if it has one."""
+    deadline = time.monotonic() + timeout
+    while page.evaluate(f"document.getElementById('{name}').hidden"):
+        if time.monotonic() > deadline:
+            fail(f"the page did not show its '{name}' notice")
+        time.sleep(0.1)
+    return page.evaluate(f"document.getElementById('{name}').innerText")
+
+
+def check_no_faults(page, what):
+    faults = [event for event in play.page_events(page) if play.is_fault(event)]
+    if faults:
+        fail(f"{what}: the page reported faults: {faults[:3]}")
+    uncaught = [event for event in play.page_events(page)
+                if event["method"] == "Runtime.exceptionThrown"]
+    if uncaught:
+        fail(f"{what}: uncaught errors: {uncaught[:3]}")
+
+
+def press_button(page, element_id):
+    """A click in the middle of the page's element, as a player's."""
+    x, y = page.evaluate(f"(r => [r.x + r.width / 2, r.y + r.height / 2])"
+                         f"(document.getElementById('{element_id}').getBoundingClientRect())")
+    page.click(x, y)
+
+
+def check_wrong_type(page, site_dir, faces):
+    """A host that sends the program as another type than wasm: the page compiles it from its
+    bytes, and a game plays."""
+    class WrongType(play.serve_folder.Handler):
+        extensions_map = {**play.serve_folder.Handler.extensions_map,
+                          ".wasm": "application/octet-stream"}
+
+    player = play.Player(page, 1)
+    play.whole_splash(page, play.serve(site_dir, WrongType), player, faces)
+    found, _ = player.wait_for_lone_window("zarvo1", 10)
+    table = play.Window("zarvo1", found[0] + found[4], found[1] + found[5], found[4:])
+    player.settled()
+    # The bet box has the focus on a fresh table.
+    page.key("End")
+    page.key("Backspace")
+    page.type_text("10")
+    page.key("Tab")
+    page.key("Space")
+    page.key("Enter")
+    deadline = time.monotonic() + 10
+    while play.Faces.value(player, table.box("roll1"), faces.big) is None:
+        if time.monotonic() > deadline:
+            fail("served as application/octet-stream, the game did not roll the dice")
+        time.sleep(0.1)
+        player.screenshot()
+    check_no_faults(page, "served as application/octet-stream")
+    print("served as application/octet-stream: compiled from its bytes, the dice rolled")
+
+
+def check_failure_and_retry(page, site_dir):
+    """A server that cannot send the program: a page that says so in plain words, no uncaught
+    error, and a retry that plays once the server can."""
+    class Missing(play.serve_folder.Handler):
+        missing = True
+
+        def send_head(self):
+            if Missing.missing and self.path.startswith("/zarvo.wasm"):
+                self.send_error(404)
+                return None
+            return super().send_head()
+
+    page.navigate(play.serve(site_dir, Missing))
+    text = notice(page, "failed")
+    if "could not send the game" not in text or "404" not in text:
+        fail(f"a missing zarvo.wasm reads: {text!r}")
+    if page.evaluate("document.activeElement.id") != "retry":
+        fail("the failure page's Try again does not have the keyboard focus")
+    check_no_faults(page, "a missing zarvo.wasm")
+    Missing.missing = False
+    press_button(page, "retry")
+    page.browser.wait_for_event("Page.loadEventFired", page.session)
+    play.Player(page, 1).wait_for_lone_window("Title", 30)
+    check_no_faults(page, "the retry")
+    print(f"a missing zarvo.wasm: \"{text.splitlines()[0]}\"; Try again played")
+
+
+def check_local_file(page, site_dir):
+    page.navigate("file://" + os.path.join(os.path.abspath(site_dir), "index.html"))
+    text = notice(page, "failed")
+    if "bash setup.sh web serve" not in text:
+        fail(f"opened as a file, the page does not say how to serve it: {text!r}")
+    check_no_faults(page, "opened as a file")
+    print("opened as a file: the page says to serve it")
+
+
+def check_progress(page, site_url):
+    """On a slow link the page shows how much of the program has come, of how much."""
+    page.send("Network.enable")
+    page.send("Network.emulateNetworkConditions",
+              {"offline": False, "latency": 40, "downloadThroughput": 2_000_000,
+               "uploadThroughput": 500_000})
+    page.navigate(site_url)
+    deadline = time.monotonic() + 60
+    while True:
+        value, maximum, text = page.evaluate(
+            "(p => [p.value, p.max, document.getElementById('progress-text').innerText])"
+            "(document.getElementById('progress'))")
+        if maximum / 10 < value < maximum and text.endswith(f" of {maximum / 1e6:.1f} MB"):
+            break
+        if time.monotonic() > deadline:
+            fail(f"on a slow link the page shows no download under way: {value} of {maximum}, "
+                 f"{text!r}")
+        time.sleep(0.05)
+    play.Player(page, 1).wait_for_lone_window("Title", 90)
+    page.send("Network.emulateNetworkConditions",
+              {"offline": False, "latency": 0, "downloadThroughput": -1,
+               "uploadThroughput": -1})
+    print(f"on a slow link: the download shown under way, \"{text}\"")
+
+
+def checks(page, site_url, faces):
+    site_dir = sys.argv[1]
+    fit(page, site_url, faces)
+    loading = page.browser.open_page(640, 480, 1)
+    check_progress(loading, site_url)
+    check_wrong_type(loading, site_dir, faces)
+    check_failure_and_retry(loading, site_dir)
+    check_local_file(loading, site_dir)
+
+
 if __name__ == "__main__":
-    play.run(__doc__, fit, LARGE, "page-in-chromium-fault.png", scrollbars=True)
+    play.run(__doc__, checks, LARGE, "page-in-chromium-fault.png", scrollbars=True)
