@@ -9,11 +9,13 @@
     const progress = document.getElementById("progress");
     const progressText = document.getElementById("progress-text");
     const failure = document.getElementById("failure");
+    const toGame = document.getElementById("to-game");
     // The program's size unpacked, which is what a download counts whatever the server packs.
     const programBytes = Number(progress.max);
 
     function showNotice(id) {
         screen.remove();
+        toGame.remove();
         loading.hidden = true;
         const notice = document.getElementById(id);
         notice.hidden = false;
@@ -60,6 +62,18 @@
             location.reload();
         }
     });
+    // The game takes every key its canvas gets, Tab among them. Esc, which no window of the game
+    // answers to, takes the keyboard out of it to the button after it, from where Tab goes on
+    // through the browser as ever; the button leads back.
+    window.addEventListener("keydown", (event) => {
+        if (event.key === "Escape" && screen.contains(document.activeElement)) {
+            event.stopImmediatePropagation();
+            event.preventDefault();
+            toGame.focus();
+        }
+    }, true);
+    toGame.addEventListener("click", () => screen.querySelector("canvas")?.focus());
+
     // Ending the program unwinds the browser's call into it with this exception; nothing more of
     // the program runs after it.
     window.addEventListener("error", (event) => {

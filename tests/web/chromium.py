@@ -177,6 +177,23 @@ class Page:
         self.mouse("mousePressed", x, y)
         self.mouse("mouseReleased", x, y)
 
+    def tap(self, x, y):
+        """A finger's tap, as on a phone's touch screen."""
+        for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+            self.send("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+    def compose(self, text):
+        """Text as a phone's keyboard sends it: a key the page cannot read (229), the text
+        composed a letter at a time through the input method, then committed."""
+        self.send("Input.dispatchKeyEvent", {"type": "rawKeyDown", "key": "Unidentified",
+                                             "windowsVirtualKeyCode": 229})
+        for end in range(1, len(text) + 1):
+            self.send("Input.imeSetComposition", {"text": text[:end], "selectionStart": end,
+                                                  "selectionEnd": end})
+        self.send("Input.insertText", {"text": text})
+        self.send("Input.dispatchKeyEvent", {"type": "keyUp", "key": "Unidentified",
+                                             "windowsVirtualKeyCode": 229})
+
     # The keys by DOM name, with the codes a page's key handlers read.
     _keys = {"Enter": (13, "\r"), "Tab": (9, ""), "Backspace": (8, ""), "End": (35, ""),
              "Space": (32, " "), "Escape": (27, "")}

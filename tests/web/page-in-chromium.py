@@ -21,6 +21,8 @@ fail = play.fail
 
 LARGE = (1024, 768)
 SMALL = (640, 360)
+PHONE = (412, 732)
+ENTRY = "zarvo-text-entry"
 
 
 def centred_table(player, viewport):
@@ -124,8 +126,96 @@ def fit(page, site_url, faces):
     page.resize(*LARGE)
     about, _ = play.centred_dialog(player, "about", frame, splash_corner, LARGE)
     player.click(about.centre("Command1"))
-    centred_table(player, LARGE)
+    found = centred_table(player, LARGE)
+    table = play.Window("zarvo1", found[0] + frame[0], found[1] + frame[1], frame)
     print(f"grown back to {LARGE[0]} x {LARGE[1]}: About and the table whole and centred")
+    stake = stake_ink(page, player, table)
+    check_way_out(page, player, table)
+    return stake
+
+
+def check_way_out(page, player, table):
+    """Esc takes the keyboard out of the game, which takes Tab itself, to a button after it,
+    and that button's Enter takes it back to the game, where Tab moves on as before."""
+    player.click(table.centre("bet"))
+    page.key("Escape")
+    wait_for(page, "document.activeElement.id === 'to-game'",
+             "Esc did not take the keyboard out of the game")
+    page.key("Enter")
+    wait_for(page, "document.activeElement.tagName === 'CANVAS'",
+             "the way back did not give the keyboard back to the game")
+    player.settled()
+    before = player.cut(table.box("passbut"))
+    page.key("Tab")
+    page.key("Space")
+    player.settled()
+    if player.cut(table.box("passbut")) == before:
+        fail("back in the game, Tab and Space from the bet box did not take the pass side")
+    print("Esc left the game for the way back, whose Enter gave the keys back to it")
+
+
+def stake_ink(page, player, table):
+    """The ink of the stake typed into the bet box with a desktop's keys."""
+    player.click(table.centre("bet"))
+    page.key("a", 2)
+    page.type_text(play.STAKE)
+    page.key("Tab")
+    player.settled()
+    return play.ink(player.cut(table.box("bet", 3)))
+
+
+def wait_for(page, expression, what, timeout=10):
+    deadline = time.monotonic() + timeout
+    while not page.evaluate(expression):
+        if time.monotonic() > deadline:
+            fail(what)
+        time.sleep(0.05)
+
+
+def check_soft_keyboard(page, site_url, faces, stake):
+    """On a phone: a tap on the bet box gives the browser's focus to a text field, so the
+    phone's keyboard shows; the stake typed there through the input method reaches the box;
+    Tab and Space take the pass side as ever; and a game is played by taps until it settles."""
+    page.resize(*PHONE, mobile=True)
+    player = play.Player(page, 1)
+    found, _, _ = play.whole_splash(page, site_url, player, faces, PHONE)
+    frame = found[4:]
+    found = centred_table(player, PHONE)
+    table = play.Window("zarvo1", found[0] + frame[0], found[1] + frame[1], frame)
+    player.settled()
+    pass_clear = player.cut(table.box("passbut"))
+    bankroll_at_load = player.cut(table.box("moneyvarlbl"))
+    page.tap(*table.centre("bet"))
+    wait_for(page, f"document.activeElement.id === '{ENTRY}' && "
+             f"document.activeElement.value === '0'",
+             "a tap on the bet box gave no text field the browser's focus, holding its 0")
+    page.key("Backspace")
+    page.compose(play.STAKE)
+    page.key("Tab")
+    wait_for(page, "document.activeElement.tagName === 'CANVAS'",
+             "Tab from the bet box left the browser's focus in its text field")
+    player.settled()
+    if not play.same_ink(play.ink(player.cut(table.box("bet", 3))), stake):
+        fail(f"the stake {play.STAKE} typed through the phone's keyboard did not reach the bet "
+             "box")
+    page.key("Space")
+    player.settled()
+    if player.cut(table.box("passbut")) == pass_clear:
+        fail("Tab and Space from the bet box did not take the pass side")
+    for roll in range(1, 61):
+        page.tap(*table.centre("roolincom"))
+        player.settled()
+        if play.Faces.value(player, table.box("roll1"), faces.big) is None:
+            fail(f"roll {roll} by a tap showed no dice")
+        if player.cut(table.box("passbut")) == pass_clear:
+            break
+    else:
+        fail("no game played by taps settled in 60 rolls")
+    if player.cut(table.box("moneyvarlbl")) == bankroll_at_load:
+        fail("the game played by taps settled without moving the bankroll")
+    check_no_faults(page, "the phone")
+    print(f"on a phone: the stake typed through its keyboard, Tab and Space, and a game "
+          f"settled by taps in {roll} rolls")
 
 
 def notice(page, name, timeout=30):
@@ -247,12 +337,13 @@ def check_progress(page, site_url):
 
 def checks(page, site_url, faces):
     site_dir = sys.argv[1]
-    fit(page, site_url, faces)
-    loading = page.browser.open_page(640, 480, 1)
-    check_progress(loading, site_url)
-    check_wrong_type(loading, site_dir, faces)
-    check_failure_and_retry(loading, site_dir)
-    check_local_file(loading, site_dir)
+    stake = fit(page, site_url, faces)
+    check_soft_keyboard(page, site_url, faces, stake)
+    page.resize(*play.VIEWPORT)
+    check_progress(page, site_url)
+    check_wrong_type(page, site_dir, faces)
+    check_failure_and_retry(page, site_dir)
+    check_local_file(page, site_dir)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "ui/platform/FramePlacementToolkit.h"
 #include "ui/platform/PageFitWasm.h"
+#include "ui/platform/TextEntryWasm.h"
 #include "ui/platform/WindowManager.h"
 
 #include <QEvent>
@@ -119,6 +120,7 @@ void showPlaced(QWidget* window) {
     Q_UNUSED(keeper);
     keepPagePainted();
     keepWindowsOnPage();
+    keepTextEntry();
     window->setVisible(true);
     window->activateWindow();
 }
