@@ -84,13 +84,7 @@ def one_load(browser, url, five):
     the frame with the dice repainted."""
     page = browser.open_page(*play.VIEWPORT, 1)
     frames = Frames(page)
-    page.send("Page.navigate", {"url": url})
-    while True:
-        stamp, picture = frames.next()
-        if splash_shows(picture, five):
-            break
-    started = page.evaluate("performance.timeOrigin") / 1000
-    splash_ms = 1000 * (stamp - started)
+    splash_ms = navigation_to_splash(page, frames, url, five)
 
     # The table, a stake and the pass side, then one press of Roll Dice, stamped by the page.
     deadline = time.monotonic() + 10
@@ -115,6 +109,33 @@ def one_load(browser, url, five):
 
     repaint_ms = press_to_frame(page, frames, table.centre("roolincom"), dice_shown)
     return splash_ms, repaint_ms
+
+
+def navigation_to_splash(page, frames, url, five):
+    """Milliseconds from navigation to the first frame that shows the splash."""
+    page.send("Page.navigate", {"url": url})
+    while True:
+        stamp, picture = frames.next(timeout=120)
+        if splash_shows(picture, five):
+            break
+    return 1000 * (stamp - page.evaluate("performance.timeOrigin") / 1000)
+
+
+def throttled_load(browser, url, five, bytes_per_second, latency_ms):
+    """Milliseconds from navigation to the splash on a link of that speed and latency, the
+    browser's cache left out."""
+    page = browser.open_page(*play.VIEWPORT, 1)
+    page.send("Network.enable")
+    page.send("Network.setCacheDisabled", {"cacheDisabled": True})
+    page.send("Network.emulateNetworkConditions",
+              {"offline": False, "latency": latency_ms, "downloadThroughput": bytes_per_second,
+               "uploadThroughput": bytes_per_second})
+    frames = Frames(page)
+    splash_ms = navigation_to_splash(page, frames, url, five)
+    page.send("Page.stopScreencast")
+    page.browser.send("Target.closeTarget", {"targetId": page.send("Target.getTargetInfo")
+                                            ["targetInfo"]["targetId"]})
+    return splash_ms
 
 
 def press_to_frame(page, frames, point, seen):
@@ -167,6 +188,8 @@ def main():
             splash.append(splash_ms)
             repaint.append(repaint_ms)
             yardstick.append(yardstick_load(browser, yardstick_url))
+        # A 10 Mbit/s link with 40 ms of latency, the page served gzipped as serve.py does.
+        slow_link = [throttled_load(browser, url, five, 1_250_000, 40) for _ in range(2)]
     frame_ms = 1000 / 60
     verdict = "meets" if statistics.median(repaint) <= frame_ms else "miss"
     print(f"\nIn headless Chromium (software WebGL), median of {repetitions} page loads:\n")
@@ -177,6 +200,8 @@ def main():
           f"{max(repaint):.1f} ms | {frame_ms:.1f} ms (one 60 Hz frame): {verdict} |")
     print(f"| yardstick: press → its redraw in the press's own event | "
           f"{statistics.median(yardstick):.1f} ms | {max(yardstick):.1f} ms | – |")
+    print(f"| navigation → splash on a 10 Mbit/s link, 40 ms latency (2 loads) | "
+          f"{statistics.median(slow_link):.0f} ms | {max(slow_link):.0f} ms | – |")
     print(f"| the game after the yardstick | "
           f"{statistics.median(repaint) - statistics.median(yardstick):+.1f} ms | – | – |")
 

@@ -5,6 +5,8 @@ grown back, every window, shown or hidden, stands whole and centred on it. Then 
 a slow link the download shown under way; a program served as application/octet-stream
 compiled from its bytes and played; a server that cannot send it, a page that says so and a
 retry that plays; the page opened as a file, a page that says to serve it; no uncaught error.
+Between them, Esc out of the game and back; on a phone, a stake typed through its keyboard and
+a game played by taps; and a game played by the accessibility tree alone.
 The page is served on 127.0.0.1 only, as play-in-chromium.py serves it, whose player this
 shares.
     page-in-chromium.py SITE_DIR FACES_DIR"""
@@ -335,6 +337,99 @@ def check_progress(page, site_url):
     print(f"on a slow link: the download shown under way, \"{text}\"")
 
 
+def accessible_nodes(page):
+    """The page's accessibility tree as a screen reader gets it: role, name, value, checked
+    and the element, of each node it does not ignore."""
+    nodes = []
+    for node in page.send("Accessibility.getFullAXTree")["nodes"]:
+        if node.get("ignored"):
+            continue
+        checked = [item["value"]["value"] for item in node.get("properties", [])
+                   if item["name"] == "checked"]
+        nodes.append(types.SimpleNamespace(
+            role=node["role"]["value"], name=node.get("name", {}).get("value", ""),
+            value=node.get("value", {}).get("value", ""),
+            checked=checked == ["true"], element=node.get("backendDOMNodeId")))
+    return nodes
+
+
+def accessible(page, role, name, timeout=10):
+    """The node of that role whose name begins with `name`, once the tree has one."""
+    deadline = time.monotonic() + timeout
+    while True:
+        found = [node for node in accessible_nodes(page)
+                 if node.role == role and node.name.startswith(name)]
+        if found:
+            return found[0]
+        if time.monotonic() > deadline:
+            fail(f"the accessibility tree holds no {role} named '{name}'")
+        time.sleep(0.1)
+
+
+def activate(page, node):
+    """A screen reader's default action on the node: its element clicked."""
+    element = page.send("DOM.resolveNode", {"backendNodeId": node.element})["object"]
+    page.send("Runtime.callFunctionOn", {"objectId": element["objectId"],
+                                         "functionDeclaration": "function () { this.click(); }"})
+
+
+def check_accessible_game(page, site_url):
+    """A game played by the accessibility tree alone: the stake typed into the text field named
+    Enter Bet, the radio Pass checked, Roll Dice pressed until the game settles, which the
+    message and the bankroll read; then About and Quit? read and answered there."""
+    page.send("Accessibility.enable")
+    page.send("DOM.enable")
+    page.navigate(site_url)
+    player = play.Player(page, 1)
+    player.wait_for_lone_window("zarvo1", 30)
+    bet = accessible(page, "textbox", "Enter Bet")
+    page.send("DOM.focus", {"backendNodeId": bet.element})
+    page.key("a", 2)
+    page.send("Input.insertText", {"text": play.STAKE})
+    activate(page, accessible(page, "radio", "Pass"))
+    deadline = time.monotonic() + 10
+    while not accessible(page, "radio", "Pass").checked:
+        if time.monotonic() > deadline:
+            fail("the radio Pass in the accessibility tree did not take the pass side")
+        time.sleep(0.1)
+    for roll in range(1, 61):
+        activate(page, accessible(page, "button", "Roll Dice"))
+        player.settled()
+        dice = [accessible(page, "StaticText", f"you rolled, {which} die: ").name
+                for which in ("first", "second")]
+        if any(name.endswith("no die") for name in dice):
+            fail(f"roll {roll} from the accessibility tree shows no dice: {dice}")
+        if not accessible(page, "radio", "Pass").checked:
+            break
+    else:
+        fail("no game played from the accessibility tree settled in 60 rolls")
+    message = accessible(page, "StaticText", "message: ").name
+    bankroll = accessible(page, "StaticText", "bankroll: ").name
+    stake = int(play.STAKE)
+    expected = {f"message: {play.layout_table.message('won')}": f"bankroll: {100 + stake}",
+                f"message: {play.layout_table.message('lost')}": f"bankroll: {100 - stake}"}
+    if expected.get(message) != bankroll:
+        fail(f"the settled game reads '{message}' and '{bankroll}' in the accessibility tree")
+    for button, title, text, answer in (
+            ("About", "About Zarvo", "Ivo Marlen", "OK"),
+            ("Close", "Quit?", "Are you sure you", "No")):
+        activate(page, accessible(page, "button", button))
+        accessible(page, "dialog", title)
+        accessible(page, "StaticText", text)
+        if any(node.name == "Roll Dice" for node in accessible_nodes(page)):
+            fail(f"the table's buttons stay in the accessibility tree under {title}")
+        activate(page, accessible(page, "button", answer))
+        deadline = time.monotonic() + 10
+        while any(node.role == "dialog" for node in accessible_nodes(page)):
+            if time.monotonic() > deadline:
+                fail(f"{answer} in the accessibility tree did not close {title}")
+            time.sleep(0.1)
+    accessible(page, "button", "Roll Dice")
+    check_no_faults(page, "the accessibility tree's game")
+    print(f"played by the accessibility tree alone: '{message}', '{bankroll}' after {roll} "
+          "rolls; About and Quit? read and answered")
+
+
 def checks(page, site_url, faces):
     site_dir = sys.argv[1]
     stake = fit(page, site_url, faces)
@@ -343,6 +438,7 @@ def checks(page, site_url, faces):
     check_progress(page, site_url)
     check_wrong_type(page, site_dir, faces)
     check_failure_and_retry(page, site_dir)
+    check_accessible_game(page, site_url)
     check_local_file(page, site_dir)
 
 

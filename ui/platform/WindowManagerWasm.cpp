@@ -1,3 +1,4 @@
+#include "ui/platform/AccessibleMirrorWasm.h"
 #include "ui/platform/FramePlacementToolkit.h"
 #include "ui/platform/PageFitWasm.h"
 #include "ui/platform/TextEntryWasm.h"
@@ -121,6 +122,7 @@ void showPlaced(QWidget* window) {
     keepPagePainted();
     keepWindowsOnPage();
     keepTextEntry();
+    keepAccessibleMirror();
     window->setVisible(true);
     window->activateWindow();
 }
