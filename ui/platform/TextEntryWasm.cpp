@@ -1,5 +1,6 @@
 #include "ui/platform/TextEntryWasm.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
@@ -30,6 +31,10 @@ EM_JS(void, makeTextEntry, (), {
     entry.setAttribute("autocorrect", "off");
     entry.style.cssText = "position: absolute; left: 0; top: 0; width: 1px; height: 1px; " +
         "opacity: 0; border: 0; padding: 0; margin: 0; font-size: 16px; pointer-events: none;";
+    // Hidden from a screen reader but while it holds the focus, named then for its text box.
+    entry.setAttribute("aria-hidden", "true");
+    entry.addEventListener("focus", () => entry.removeAttribute("aria-hidden"));
+    entry.addEventListener("blur", () => entry.setAttribute("aria-hidden", "true"));
     container.appendChild(entry);
     let touched = false;
     canvas.addEventListener("pointerdown", (event) => {
@@ -101,6 +106,10 @@ void mirrorText() {
     const int cursor = ask(focus, Qt::ImCursorPosition).toInt();
     const int anchor = ask(focus, Qt::ImAnchorPosition).toInt();
     field.call<void>("setSelectionRange", std::min(cursor, anchor), std::max(cursor, anchor));
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(focus)) {
+        field.call<void>("setAttribute", std::string("aria-label"),
+                         accessible->text(QAccessible::Name).toStdString());
+    }
     if (const auto* widget = qobject_cast<QWidget*>(focus)) {
         const QRect box(widget->mapToGlobal(QPoint(0, 0)), widget->size());
         val style = field["style"];
