@@ -138,7 +138,8 @@
     program.catch((error) => fail(explain(error)));
     const script = document.createElement("script");
     script.src = "zarvo.js";
-    script.onerror = () => fail(connectionLost);
+    script.onerror = () => fail("The game could not be downloaded (zarvo.js did not come). " +
+        "Check the connection and try again.");
     script.onload = () => {
         createQtAppInstance({
             qtContainerElements: [screen],
