@@ -24,6 +24,7 @@ fail = play.fail
 LARGE = (1024, 768)
 SMALL = (640, 360)
 PHONE = (412, 732)
+TINY = (280, 240)
 ENTRY = "zarvo-text-entry"
 
 
@@ -75,6 +76,18 @@ def check_room(page):
     if scroll_width > width or scroll_height > height:
         fail(f"the page is {scroll_width} x {scroll_height}, larger than its viewport "
              f"{width} x {height}")
+
+
+def wait_for_picture(player, shows, what, timeout=10):
+    """Screenshots until shows() finds what it looks for in the last one."""
+    deadline = time.monotonic() + timeout
+    while True:
+        player.screenshot()
+        if shows():
+            return
+        if time.monotonic() > deadline:
+            fail(what)
+        time.sleep(0.1)
 
 
 def check_no_scroll(page, player):
@@ -131,6 +144,19 @@ def fit(page, site_url, faces):
     found = centred_table(player, LARGE)
     table = play.Window("zarvo1", found[0] + frame[0], found[1] + frame[1], frame)
     print(f"grown back to {LARGE[0]} x {LARGE[1]}: About and the table whole and centred")
+    # A page smaller than the table keeps its caption bar at the page's corner, and the table
+    # comes back centred once there is room.
+    player.settled()
+    caption = play.caption_corner(player, table)
+    page.resize(*TINY)
+    at_corner = play.Window("zarvo1", frame[0], frame[1], frame)
+    wait_for_picture(player, lambda: play.caption_corner(player, at_corner) == caption,
+                     f"at {TINY[0]} x {TINY[1]} the table's caption bar is not at the page's "
+                     "corner")
+    page.resize(*LARGE)
+    centred_table(player, LARGE)
+    print(f"at {TINY[0]} x {TINY[1]} the table's caption bar at the page's corner, centred again "
+          "once grown back")
     stake = stake_ink(page, player, table)
     check_way_out(page, player, table)
     return stake
