@@ -104,7 +104,7 @@
         let response;
         try {
             response = await fetch("zarvo.wasm");
-        } catch (error) {
+        } catch {
             throw new LoadFailure(connectionLost);
         }
         if (!response.ok) {

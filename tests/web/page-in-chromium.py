@@ -407,7 +407,8 @@ def check_accessible_game(page, site_url):
     page.send("DOM.enable")
     page.navigate(site_url)
     player = play.Player(page, 1)
-    player.wait_for_lone_window("zarvo1", 30)
+    found, _ = player.wait_for_lone_window("zarvo1", 30)
+    table = play.Window("zarvo1", found[0] + found[4], found[1] + found[5], found[4:])
     bet = accessible(page, "textbox", "Enter Bet")
     page.send("DOM.focus", {"backendNodeId": bet.element})
     page.key("a", 2)
@@ -436,6 +437,14 @@ def check_accessible_game(page, site_url):
                 f"message: {play.layout_table.message('lost')}": f"bankroll: {100 - stake}"}
     if expected.get(message) != bankroll:
         fail(f"the settled game reads '{message}' and '{bankroll}' in the accessibility tree")
+    # The program's focus follows the tree's to About, which draws it so, and leaves the tree's
+    # there.
+    about_unfocused = player.cut(table.box("aboutcom"))
+    page.send("DOM.focus", {"backendNodeId": accessible(page, "button", "About").element})
+    wait_for_picture(player, lambda: player.cut(table.box("aboutcom")) != about_unfocused,
+                     "the program's focus did not follow the accessibility tree's to About")
+    if page.evaluate("document.activeElement.textContent") != "About":
+        fail("the program took the focus back from the accessibility tree's About")
     for button, title, text, answer in (
             ("About", "About Zarvo", "Ivo Marlen", "OK"),
             ("Close", "Quit?", "Are you sure you", "No")):

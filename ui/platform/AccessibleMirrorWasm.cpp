@@ -62,6 +62,10 @@ EM_JS(void, showMirror, (const char* windowsJson), {
         default:
             element = document.createElement("p");
         }
+        // The program's focus follows the mirror's, so that neither takes it from the other.
+        if (element.tagName !== "P" && element.tagName !== "DIV") {
+            element.addEventListener("focus", () => act(node.id, "focus"));
+        }
         element.dataset.id = node.id;
         element.dataset.role = node.role;
         return element;
@@ -175,7 +179,7 @@ void refresh() {
     showMirror(QJsonDocument(windows).toJson(QJsonDocument::Compact).constData());
 }
 
-// A press or a text from the mirror, done on the control it mirrors.
+// A press, the focus or a text from the mirror, done on the control it mirrors.
 void act(std::string id, std::string action, std::string text) {
     QObject* object = mirrored().value(QString::fromStdString(id));
     QAccessibleInterface* node =
@@ -185,10 +189,12 @@ void act(std::string id, std::string action, std::string text) {
     }
     if (action == "press" && node->actionInterface() != nullptr) {
         node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    } else if (action == "text") {
-        if (auto* widget = qobject_cast<QWidget*>(object)) {
-            widget->setFocus(Qt::OtherFocusReason);
-        }
+        return;
+    }
+    if (auto* widget = qobject_cast<QWidget*>(object)) {
+        widget->setFocus(Qt::OtherFocusReason);
+    }
+    if (action == "text") {
         node->setText(QAccessible::Value, QString::fromStdString(text));
     }
 }
