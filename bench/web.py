@@ -9,6 +9,7 @@ enforced.
     python3 bench/web.py [REPETITIONS] [SITE_DIR]      (5 and build/web by default)"""
 
 import gzip
+import http.server
 import os
 import statistics
 import sys
@@ -84,13 +85,7 @@ def one_load(browser, url, five):
     the frame with the dice repainted."""
     page = browser.open_page(*play.VIEWPORT, 1)
     frames = Frames(page)
-    page.send("Page.navigate", {"url": url})
-    while True:
-        stamp, picture = frames.next()
-        if splash_shows(picture, five):
-            break
-    started = page.evaluate("performance.timeOrigin") / 1000
-    splash_ms = 1000 * (stamp - started)
+    splash_ms = navigation_to_splash(page, frames, url, five)
 
     # The table, a stake and the pass side, then one press of Roll Dice, stamped by the page.
     deadline = time.monotonic() + 10
@@ -115,6 +110,33 @@ def one_load(browser, url, five):
 
     repaint_ms = press_to_frame(page, frames, table.centre("roolincom"), dice_shown)
     return splash_ms, repaint_ms
+
+
+def navigation_to_splash(page, frames, url, five):
+    """Milliseconds from navigation to the first frame that shows the splash."""
+    page.send("Page.navigate", {"url": url})
+    while True:
+        stamp, picture = frames.next()
+        if splash_shows(picture, five):
+            break
+    return 1000 * (stamp - page.evaluate("performance.timeOrigin") / 1000)
+
+
+def throttled_load(browser, url, bytes_per_second, latency_ms):
+    """Seconds from navigation to the splash on a link of that speed and latency, the browser's
+    cache left out, by screenshots."""
+    page = browser.open_page(*play.VIEWPORT, 1)
+    page.send("Network.enable")
+    page.send("Network.setCacheDisabled", {"cacheDisabled": True})
+    page.send("Network.emulateNetworkConditions",
+              {"offline": False, "latency": latency_ms, "downloadThroughput": bytes_per_second,
+               "uploadThroughput": bytes_per_second})
+    started = time.monotonic()
+    page.navigate(url)
+    _, seen = play.Player(page, 1).wait_for_lone_window("Title", 180)
+    page.browser.send("Target.closeTarget", {"targetId": page.send("Target.getTargetInfo")
+                                            ["targetInfo"]["targetId"]})
+    return seen - started
 
 
 def press_to_frame(page, frames, point, seen):
@@ -159,9 +181,18 @@ def main():
 
     five = read_bmp(os.path.join(root, "assets", "faces", "bigfive.bmp"))
     url = play.serve(site)
+
+    class Unpacked(play.serve_folder.Handler):
+        send_head = http.server.SimpleHTTPRequestHandler.send_head
+
+    raw_url = play.serve(site, Unpacked)
     yardstick_url = play.serve(os.path.join(root, "bench", "web-yardstick"))
     splash, repaint, yardstick = [], [], []
     with tempfile.TemporaryDirectory() as profile, Chromium(profile) as browser:
+        # A 10 Mbit/s link with 40 ms of latency, the page served gzipped as serve.py does and,
+        # for the difference, as it is.
+        slow_link = [throttled_load(browser, url, 1_250_000, 40) for _ in range(2)]
+        slow_link_raw = [throttled_load(browser, raw_url, 1_250_000, 40) for _ in range(2)]
         for _ in range(repetitions):
             splash_ms, repaint_ms = one_load(browser, url, five)
             splash.append(splash_ms)
@@ -177,6 +208,10 @@ def main():
           f"{max(repaint):.1f} ms | {frame_ms:.1f} ms (one 60 Hz frame): {verdict} |")
     print(f"| yardstick: press → its redraw in the press's own event | "
           f"{statistics.median(yardstick):.1f} ms | {max(yardstick):.1f} ms | – |")
+    print(f"| navigation → splash on a 10 Mbit/s link, 40 ms latency, gzipped (2 loads) | "
+          f"{statistics.median(slow_link):.1f} s | {max(slow_link):.1f} s | – |")
+    print(f"| the same, served unpacked (2 loads) | {statistics.median(slow_link_raw):.1f} s | "
+          f"{max(slow_link_raw):.1f} s | – |")
     print(f"| the game after the yardstick | "
           f"{statistics.median(repaint) - statistics.median(yardstick):+.1f} ms | – | – |")
 

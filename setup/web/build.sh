@@ -32,9 +32,11 @@ if [ ! -f "$font_dir/.complete" ]; then
 fi
 
 # CMake keeps the toolchain a tree was first configured with: a tree made with another Qt (one
-# of another key) is made afresh.
+# of another key) is made afresh. The cache records it as a FILEPATH on the first run and, once
+# the command line has set it again, as UNINITIALIZED.
 toolchain=$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake
-grep -qsxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$tree/CMakeCache.txt" || rm -rf "$tree"
+[ "$(sed -n 's/^CMAKE_TOOLCHAIN_FILE:[A-Z]*=//p' "$tree/CMakeCache.txt" 2>/dev/null)" = "$toolchain" ] ||
+    rm -rf "$tree"
 
 # Qt's toolchain file finds emscripten's through $EMSDK. Debian's emcc fails to minify the page
 # it writes beside the program, which the page here replaces anyway. Node 18 and later fetch the

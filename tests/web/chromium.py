@@ -20,8 +20,11 @@ class ProtocolError(Exception):
 
 
 class Chromium:
-    def __init__(self, profile_dir, extra_arguments=(), log=subprocess.DEVNULL):
+    def __init__(self, profile_dir, extra_arguments=(), log=subprocess.DEVNULL, scrollbars=False):
+        """Scrollbars are hidden unless asked for; shown, they are the classic ones, which take
+        room from the page."""
         self._profile_dir = profile_dir
+        self._scrollbars = scrollbars
         self._log = log
         self._extra = list(extra_arguments)
         self._next_id = 0
@@ -46,8 +49,9 @@ class Chromium:
                      "--no-default-browser-check", "--disable-extensions",
                      "--disable-background-networking", "--disable-sync",
                      "--disable-component-update", "--enable-unsafe-swiftshader",
-                     "--use-angle=swiftshader", "--disable-gpu-vsync", "--hide-scrollbars",
-                     "--mute-audio", *self._extra, "about:blank"]
+                     "--use-angle=swiftshader", "--disable-gpu-vsync", "--mute-audio",
+                     *([] if self._scrollbars else ["--hide-scrollbars"]), *self._extra,
+                     "about:blank"]
         if os.geteuid() == 0:
             arguments.insert(1, "--no-sandbox")
         # Chromium keeps more than the profile in the home folder; it gets the profile's.
@@ -122,9 +126,7 @@ class Chromium:
         page = Page(self, session)
         page.send("Page.enable")
         page.send("Runtime.enable")
-        page.send("Emulation.setDeviceMetricsOverride",
-                  {"width": width, "height": height, "deviceScaleFactor": scale,
-                   "mobile": False})
+        page.resize(width, height, scale)
         return page
 
 
@@ -135,6 +137,14 @@ class Page:
 
     def send(self, method, params=None, timeout=30):
         return self.browser.send(method, params, self.session, timeout)
+
+    def resize(self, width, height, scale=1, mobile=False):
+        """The viewport made width x height CSS pixels at device-pixel ratio `scale`; `mobile`,
+        a phone's: touch for the mouse, and the page laid out as on one."""
+        self.send("Emulation.setDeviceMetricsOverride",
+                  {"width": width, "height": height, "deviceScaleFactor": scale,
+                   "mobile": mobile})
+        self.send("Emulation.setTouchEmulationEnabled", {"enabled": mobile, "maxTouchPoints": 5})
 
     def navigate(self, url):
         """Opens the url and returns once its document has loaded, its scripts may still run."""
@@ -180,6 +190,23 @@ class Page:
         """The text on the clipboard; the page's origin must have been granted clipboardReadWrite
         (Browser.grantPermissions)."""
         return self.evaluate("navigator.clipboard.readText()")
+
+    def tap(self, x, y):
+        """A finger's tap, as on a phone's touch screen."""
+        for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+            self.send("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+    def compose(self, text):
+        """Text as a phone's keyboard sends it: a key the page cannot read (229), the text
+        composed a letter at a time through the input method, then committed."""
+        self.send("Input.dispatchKeyEvent", {"type": "rawKeyDown", "key": "Unidentified",
+                                             "windowsVirtualKeyCode": 229})
+        for end in range(1, len(text) + 1):
+            self.send("Input.imeSetComposition", {"text": text[:end], "selectionStart": end,
+                                                  "selectionEnd": end})
+        self.send("Input.insertText", {"text": text})
+        self.send("Input.dispatchKeyEvent", {"type": "keyUp", "key": "Unidentified",
+                                             "windowsVirtualKeyCode": 229})
 
     # The keys by DOM name, with the codes a page's key handlers read.
     _keys = {"Enter": (13, "\r"), "Tab": (9, ""), "Backspace": (8, ""), "End": (35, ""),

@@ -12,7 +12,6 @@ page is served on 127.0.0.1 only.
     play-in-chromium.py SITE_DIR FACES_DIR"""
 
 import functools
-import http.server
 import os
 import sys
 import tempfile
@@ -21,10 +20,13 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "setup",
+                                "web"))
 
 import layout_table  # noqa: E402
 from chromium import Chromium  # noqa: E402
 from picture import read_bmp, read_png, write_png  # noqa: E402
+import serve as serve_folder  # noqa: E402
 
 VIEWPORT = (640, 480)
 STAKE = "20"
@@ -46,17 +48,9 @@ def fail(text):
     raise Fault(text)
 
 
-def serve(folder):
+def serve(folder, handler=serve_folder.Handler):
     """A server for the folder on 127.0.0.1 and a free port, running until the program ends."""
-    class Handler(http.server.SimpleHTTPRequestHandler):
-        extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                          ".wasm": "application/wasm", ".js": "text/javascript"}
-
-        def log_message(self, *arguments):
-            pass
-
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
-                                             functools.partial(Handler, directory=folder))
+    server = serve_folder.start(folder, handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return f"http://127.0.0.1:{server.server_port}/"
 
@@ -188,20 +182,37 @@ class Player:
         self.page.key(name, modifiers)
 
 
-def check_centred(outer, name):
+def check_centred(outer, name, viewport=VIEWPORT):
     left, top, width, height = outer[:4]
-    expected = ((VIEWPORT[0] - width) / 2, (VIEWPORT[1] - height) / 2)
+    expected = ((viewport[0] - width) / 2, (viewport[1] - height) / 2)
     if abs(left - expected[0]) > 1 or abs(top - expected[1]) > 1:
         fail(f"the {name} stands at {left},{top}, not centred at {expected[0]},{expected[1]}")
 
 
-def centred_window(name, frame):
+def centred_window(name, frame, viewport=VIEWPORT):
     width, height = layout_table.client_size(name)
     border, title = frame
     outer_width, outer_height = width + 2 * border, height + title + border
-    left = round((VIEWPORT[0] - outer_width) / 2)
-    top = round((VIEWPORT[1] - outer_height) / 2)
+    left = round((viewport[0] - outer_width) / 2)
+    top = round((viewport[1] - outer_height) / 2)
     return Window(name, left + border, top + title, frame)
+
+
+def centred_dialog(player, name, frame, splash_corner, viewport=VIEWPORT):
+    """The dialog `name`, framed and centred on the page to the pixel, which the program rounds
+    as it places the window, and captioned as the splash is; a busy machine may draw it a while
+    after the click that opened it."""
+    centred = centred_window(name, frame, viewport)
+    deadline = time.monotonic() + 5
+    while time.monotonic() < deadline:
+        time.sleep(0.2)
+        player.settled()
+        for dx, dy in ((0, 0), (1, 0), (0, 1), (1, 1), (-1, 0), (0, -1), (-1, -1)):
+            dialog = Window(name, centred.left + dx, centred.top + dy, frame)
+            if caption_corner(player, dialog) == splash_corner:
+                return dialog, player.cut(dialog.outer)
+    fail(f"the {name} dialog is not framed and centred over the table, or shows an "
+         "icon of its own")
 
 
 def caption_corner(player, window):
@@ -210,7 +221,7 @@ def caption_corner(player, window):
     return player.cut((left, top, 20, window.top - top))
 
 
-def whole_splash(page, site_url, player, faces):
+def whole_splash(page, site_url, player, faces, viewport=VIEWPORT):
     """Loads the page and reads the splash off it once it is drawn whole, its caption bar too;
     returns the splash's outer frame as found, when it was seen, and its window. A busy machine
     paints the splash late, so the table may take its place before a whole one is seen: the
@@ -221,7 +232,7 @@ def whole_splash(page, site_url, player, faces):
         # The splash, the only window, framed and centred; its frame is every window's.
         found, seen = player.wait_for_lone_window("Title", 30)
         print(f"the splash showed {1000 * (seen - started):.0f} ms after navigation")
-        check_centred(found, "splash")
+        check_centred(found, "splash", viewport)
         frame = found[4:]
         splash = Window("Title", found[0] + frame[0], found[1] + frame[1], frame)
         corner = None
@@ -345,19 +356,7 @@ def play(page, site_url, faces, events):
         return shown_dialog(name)
 
     def shown_dialog(name):
-        # Centred to the pixel, which the program rounds as it places the window; a busy machine
-        # may draw it a while after the button was pressed.
-        centred = centred_window(name, frame)
-        deadline = time.monotonic() + 5
-        while time.monotonic() < deadline:
-            time.sleep(0.2)
-            player.settled()
-            for dx, dy in ((0, 0), (1, 0), (0, 1), (1, 1), (-1, 0), (0, -1), (-1, -1)):
-                dialog = Window(name, centred.left + dx, centred.top + dy, frame)
-                if caption_corner(player, dialog) == splash_corner:
-                    return dialog, player.cut(dialog.outer)
-        fail(f"the {name} dialog is not framed and centred over the table, or shows an "
-             "icon of its own")
+        return centred_dialog(player, name, frame, splash_corner)
 
     def check_gone(dialog, under):
         player.settled()
@@ -602,26 +601,32 @@ def check_sharp_at_scale_two(page, site_url, faces):
     print("at device-pixel ratio 2: the splash framed, centred, the five sharp")
 
 
-def main():
+def run(usage, checks, viewport, fault_picture, scrollbars=False):
+    """Serves SITE_DIR of the command line, opens it in a tab of viewport's size and runs
+    checks(page, site_url, faces) there; a fault leaves the page's picture in fault_picture."""
     if len(sys.argv) != 3:
-        sys.exit(__doc__.split("\n    ", 1)[1])
+        sys.exit(usage.split("\n    ", 1)[1])
     site_url = serve(sys.argv[1])
     faces = Faces(sys.argv[2])
-    with tempfile.TemporaryDirectory() as profile, Chromium(profile) as browser:
-        page = browser.open_page(*VIEWPORT, 1)
+    with tempfile.TemporaryDirectory() as profile, \
+            Chromium(profile, scrollbars=scrollbars) as browser:
+        page = browser.open_page(*viewport, 1)
         browser.send("Browser.grantPermissions",
                      {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"],
                       "origin": site_url.rstrip("/")})
         try:
-            play(page, site_url, faces, functools.partial(page_events, page))
-            check_sharp_at_scale_two(browser.open_page(*VIEWPORT, 2), site_url, faces)
+            checks(page, site_url, faces)
         except Fault as fault:
-            if page.browser is not None:
-                with open("play-in-chromium-fault.png", "wb") as file:
-                    file.write(page.screenshot())
+            with open(fault_picture, "wb") as file:
+                file.write(page.screenshot())
             print(f"FAIL: {fault}", file=sys.stderr)
             sys.exit(1)
 
 
+def play_then_sharp(page, site_url, faces):
+    play(page, site_url, faces, functools.partial(page_events, page))
+    check_sharp_at_scale_two(page.browser.open_page(*VIEWPORT, 2), site_url, faces)
+
+
 if __name__ == "__main__":
-    main()
+    run(__doc__, play_then_sharp, VIEWPORT, "play-in-chromium-fault.png")

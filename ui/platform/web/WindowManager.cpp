@@ -1,9 +1,14 @@
 #include "ui/platform/WindowManager.h"
 
 #include "ui/platform/FramePlacementToolkit.h"
+#include "ui/platform/web/AccessibleMirror.h"
+#include "ui/platform/web/PageFit.h"
+#include "ui/platform/web/TextEntry.h"
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QWidget>
 #include <QWindow>
 
@@ -91,8 +96,15 @@ void rememberHiddenWindow(QWidget* window) {
 
 void putBackWhereHidden(QWidget*) {}
 
-// A page has no taskbar.
-void keepOffTaskbar(QWidget*) {}
+// A page has no taskbar. A window kept off one has no icon of its own either, where Qt for the
+// browser would draw its own logo in the caption bar: it shows none.
+void keepOffTaskbar(QWidget* window) {
+    if (!window->testAttribute(Qt::WA_SetWindowIcon)) {
+        QPixmap blank(16, 16);
+        blank.fill(Qt::transparent);
+        window->setWindowIcon(QIcon(blank));
+    }
+}
 
 void holdWindowStates(QWidget* window) {
     window->installEventFilter(new StateRefusal(window));
@@ -109,6 +121,9 @@ void showPlaced(QWidget* window) {
     }();
     Q_UNUSED(keeper);
     keepPagePainted();
+    keepWindowsOnPage();
+    keepTextEntry();
+    keepAccessibleMirror();
     window->setVisible(true);
     window->activateWindow();
 }
