@@ -22,16 +22,10 @@ sys.path.insert(0, os.path.join(root, "tests", "support"))
 os.environ.setdefault("ZARVO_LAYOUT_TABLE", os.path.join(root, "tests", "layout.txt"))
 
 import base64  # noqa: E402
-import runpy  # noqa: E402
-import types  # noqa: E402
 
-import layout_table  # noqa: E402
 from chromium import Chromium  # noqa: E402
 from picture import read_bmp, read_png  # noqa: E402
-
-# The browser check's player and window readers; its file name is no module name.
-play = types.SimpleNamespace(
-    **runpy.run_path(os.path.join(root, "tests", "web", "play-in-chromium.py")))
+import play_in_chromium as play  # noqa: E402
 
 
 def sizes(site):
@@ -134,8 +128,8 @@ def throttled_load(browser, url, bytes_per_second, latency_ms):
     started = time.monotonic()
     page.navigate(url)
     _, seen = play.Player(page, 1).wait_for_lone_window("Title", 180)
-    page.browser.send("Target.closeTarget", {"targetId": page.send("Target.getTargetInfo")
-                                            ["targetInfo"]["targetId"]})
+    target = page.send("Target.getTargetInfo")["targetInfo"]["targetId"]
+    page.browser.send("Target.closeTarget", {"targetId": target})
     return seen - started
 
 
@@ -153,8 +147,8 @@ def press_to_frame(page, frames, point, seen):
             break
     pressed = page.evaluate("window.pressedAt") / 1000
     page.send("Page.stopScreencast")
-    page.browser.send("Target.closeTarget", {"targetId": page.send("Target.getTargetInfo")
-                                            ["targetInfo"]["targetId"]})
+    target = page.send("Target.getTargetInfo")["targetInfo"]["targetId"]
+    page.browser.send("Target.closeTarget", {"targetId": target})
     return 1000 * (stamp - pressed)
 
 
@@ -214,6 +208,7 @@ def main():
           f"{max(slow_link_raw):.1f} s | – |")
     print(f"| the game after the yardstick | "
           f"{statistics.median(repaint) - statistics.median(yardstick):+.1f} ms | – | – |")
+
 
 if __name__ == "__main__":
     main()

@@ -30,7 +30,8 @@ def attributions(root):
 
 
 def licence_files(entry):
-    names = entry.get("LicenseFiles") or ([entry["LicenseFile"]] if entry.get("LicenseFile") else [])
+    names = entry.get("LicenseFiles") or (
+        [entry["LicenseFile"]] if entry.get("LicenseFile") else [])
     return names
 
 

@@ -48,9 +48,9 @@ class Desktop:
                               "remote-desktop-session-id": GLib.Variant("s", session_id)},)),
                           "(o)")[0]
         # The cursor is left out of the picture, so that a pointer moved does not change it.
+        hidden_cursor = {"cursor-mode": GLib.Variant("u", 0)}
         self._stream = self._call(CAST, cast, CAST + ".Session", "RecordMonitor",
-                                  GLib.Variant("(sa{sv})", ("", {"cursor-mode": GLib.Variant("u", 0)})),
-                                  "(o)")[0]
+                                  GLib.Variant("(sa{sv})", ("", hidden_cursor)), "(o)")[0]
         nodes = []
         self._bus.signal_subscribe(CAST, CAST + ".Stream", "PipeWireStreamAdded", self._stream,
                                    None, Gio.DBusSignalFlags.NONE,

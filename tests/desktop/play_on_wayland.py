@@ -216,5 +216,6 @@ def main():
     return atspi.play_to_yes([arguments.program], environment,
                              lambda program: play_life(program.pid, on_x))
 
+
 if __name__ == "__main__":
     sys.exit(main())

@@ -216,5 +216,6 @@ def main():
     finally:
         desktop.close()
 
+
 if __name__ == "__main__":
     sys.exit(main())

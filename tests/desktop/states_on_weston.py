@@ -14,9 +14,10 @@ the dialog away. The caption bar of the window holding the keyboard is in the pa
 colour, the others' in the frame's, within an outline; a dialog's close box shows pressed while
 held and does nothing let go over the client area, where a drag does not move the dialog. The
 game is played on through AT-SPI, and Yes in Quit? ends the program with status 0. Titles, sizes
-and the caption bar's places come from the layout table (ZARVO_LAYOUT_TABLE), at the scale that the optional VARIABLE=SCALE before the program sets in
-its environment (QT_SCALE_FACTOR=1.5, QT_SCREEN_SCALE_FACTORS=2): the bar must span the window
-at that scale and its buttons stand at their places scaled.
+and the caption bar's places come from the layout table (ZARVO_LAYOUT_TABLE), at the scale that
+the optional VARIABLE=SCALE before the program sets in its environment (QT_SCALE_FACTOR=1.5,
+QT_SCREEN_SCALE_FACTORS=2): the bar must span the window at that scale and its buttons stand at
+their places scaled.
 """
 
 import math
@@ -376,6 +377,7 @@ def main():
     environment.pop("DISPLAY")
     return atspi.play_to_yes([sys.argv[-1]], environment,
                              lambda program: play_life(program, desktop))
+
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Holds the tracked sources to the project's format and the tracked shell scripts to the
-# warnings of shellcheck.
+# Holds the tracked sources to the project's format, the tracked shell scripts to the warnings
+# of ShellCheck, and the tracked Python to those of flake8 (with the project's .flake8).
 #   check-sources.sh SOURCE_DIR
 # Only tracked files are checked, so what a developer keeps beside them does not count. A tree
 # that is no git checkout (an unpacked source archive) has no list of tracked files: the check
@@ -14,7 +14,7 @@ if [ ! -e .git ]; then
     echo "SKIP: $source_dir is no git checkout, so there is no list of tracked files"
     exit 77
 fi
-for tool in git clang-format shellcheck; do
+for tool in git clang-format shellcheck flake8; do
     command -v "$tool" >/dev/null || {
         echo "FAIL: $tool is missing (setup/debian-packages.txt lists it)" >&2
         exit 1
@@ -48,5 +48,12 @@ if ! shellcheck -S warning -x -P SCRIPTDIR "${scripts[@]}"; then
     failed=1
 fi
 
-[ "$failed" -eq 0 ] && echo "${#cpp_files[@]} C++ files formatted, ${#scripts[@]} scripts clean"
+mapfile -d '' -t python_files < <(git ls-files -z -- '*.py')
+if ! flake8 "${python_files[@]}"; then
+    echo "FAIL: flake8 warns of the Python above" >&2
+    failed=1
+fi
+
+[ "$failed" -eq 0 ] &&
+    echo "${#cpp_files[@]} C++ files formatted, ${#scripts[@]} scripts and ${#python_files[@]} Python files clean"
 exit "$failed"

@@ -23,7 +23,8 @@ class Picture:
 
     def cut(self, left, top, width, height):
         if left < 0 or top < 0 or left + width > self.width or top + height > self.height:
-            raise ValueError(f"{width}x{height}+{left}+{top} is not inside {self.width}x{self.height}")
+            raise ValueError(f"{width}x{height}+{left}+{top} is not inside "
+                             f"{self.width}x{self.height}")
         return Picture(width, height, b"".join(self.row(top + y, left, width)
                                                for y in range(height)))
 

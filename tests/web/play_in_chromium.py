@@ -9,7 +9,7 @@ ending it the same way, the Enter that rolled it not starting afresh. Then the s
 device-pixel ratio 2, the faces sharp.
 Titles, sizes, places and messages come from the layout table that ZARVO_LAYOUT_TABLE names; the
 page is served on 127.0.0.1 only.
-    play-in-chromium.py SITE_DIR FACES_DIR"""
+    play_in_chromium.py SITE_DIR FACES_DIR"""
 
 import functools
 import os
@@ -108,7 +108,8 @@ def ink(picture):
     if low == high:
         return ()
     dark = [grey < (low + high) / 2 for grey in greys]
-    rows = [y for y in range(picture.height) if any(dark[y * picture.width:(y + 1) * picture.width])]
+    rows = [y for y in range(picture.height)
+            if any(dark[y * picture.width:(y + 1) * picture.width])]
     columns = [x for x in range(picture.width) if any(dark[x::picture.width])]
     return tuple(tuple(dark[y * picture.width + columns[0]:y * picture.width + columns[-1] + 1])
                  for y in range(rows[0], rows[-1] + 1))
@@ -163,7 +164,8 @@ class Player:
         border = (outer_width - width) / 2
         if border != int(border) or border < 0 or outer_height - height - border <= 0:
             return None
-        return left, top, outer_width, outer_height, int(border), outer_height - height - int(border)
+        return (left, top, outer_width, outer_height, int(border),
+                outer_height - height - int(border))
 
     def wait_for_lone_window(self, name, timeout):
         deadline = time.monotonic() + timeout

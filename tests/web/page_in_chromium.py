@@ -7,18 +7,17 @@ compiled from its bytes and played; a server that cannot send it, a page that sa
 retry that plays; the page opened as a file, a page that says to serve it; no uncaught error.
 Between them, Esc out of the game and back; on a phone, a stake typed through its keyboard and
 a game played by taps; and a game played by the accessibility tree alone.
-The page is served on 127.0.0.1 only, as play-in-chromium.py serves it, whose player this
+The page is served on 127.0.0.1 only, as play_in_chromium.py serves it, whose player this
 shares.
-    page-in-chromium.py SITE_DIR FACES_DIR"""
+    page_in_chromium.py SITE_DIR FACES_DIR"""
 
 import os
-import runpy
 import sys
 import time
 import types
 
-here = os.path.dirname(os.path.abspath(__file__))
-play = types.SimpleNamespace(**runpy.run_path(os.path.join(here, "play-in-chromium.py")))
+import play_in_chromium as play
+
 fail = play.fail
 
 LARGE = (1024, 768)
