@@ -161,6 +161,9 @@ private slots:
             << "wayland" << Manner::silent << "which does not answer";
         QTest::newRow("a Wayland display that hangs up")
             << "wayland" << Manner::hangsUp << "which closed the connection";
+        // A Wayland session that names no display: the one of the default name is asked.
+        QTest::newRow("a silent Wayland display of the default name")
+            << "wayland session" << Manner::silent << "which does not answer";
     }
     void displayThatDoesNotAnswer() {
         QFETCH(QString, display);
@@ -177,6 +180,13 @@ private slots:
             environment << "-DISPLAY"
                         << "QT_QPA_PLATFORM=wayland"
                         << "WAYLAND_DISPLAY=" + socketName;
+        } else if (display == u"wayland session") {
+            server.emplace(runtimeDir.filePath(QStringLiteral("wayland-0")), manner);
+            named = QStringLiteral("the Wayland display \"wayland-0\"");
+            environment << "-DISPLAY"
+                        << "-QT_QPA_PLATFORM"
+                        << "-WAYLAND_DISPLAY"
+                        << "XDG_SESSION_TYPE=wayland";
         } else {
             server.emplace(FakeServer::OnFreeXDisplay{display == u"x over tcp"}, manner);
             named = "the X display \"" + server->display() + '"';
