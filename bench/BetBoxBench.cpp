@@ -4,7 +4,6 @@
 // while the box then sits with the focus.
 #include "BetBoxDriving.h"
 #include "ProcessStatus.h"
-#include "dice/ClockRandomSource.h"
 #include "ui/windows/TableWindow.h"
 
 #include <QApplication>
@@ -83,12 +82,8 @@ void timePaste(TableWindow& table, QLineEdit* bet, const char* name, const QByte
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ClockRandomSource random;
-    TableWindow table(random);
-    table.loadEvent();
-    table.show();
+    ShownTable shown(argc, argv);
+    TableWindow& table = shown.table;
     auto* bet = table.findChild<QLineEdit*>(QStringLiteral("bet"));
     bet->setFocus();
     QApplication::processEvents();

@@ -1,6 +1,10 @@
 #pragma once
-// What the bet box benchmarks share: the process's CPU clock, its share of a core while the event
-// loop waits, and keys sent to a widget as the window system would.
+// What the bet box benchmarks share: a table of the game's own code shown on the offscreen
+// platform, the process's CPU clock, its share of a core while the event loop waits, and keys
+// sent to a widget as the window system would.
+#include "dice/ClockRandomSource.h"
+#include "ui/windows/TableWindow.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -8,6 +12,18 @@
 #include <QTimer>
 #include <QWidget>
 #include <ctime>
+
+// The table loaded and shown, as the program shows it, for as long as this lives.
+struct ShownTable {
+    ShownTable(int& argc, char** argv)
+        : application((qputenv("QT_QPA_PLATFORM", "offscreen"), argc), argv), table(random) {
+        table.loadEvent();
+        table.show();
+    }
+    QApplication application;
+    ClockRandomSource random;
+    TableWindow table;
+};
 
 inline double processSeconds() {
     timespec now{};

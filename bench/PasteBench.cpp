@@ -4,7 +4,6 @@
 // reset the box.
 #include "BetBoxDriving.h"
 #include "ProcessStatus.h"
-#include "dice/ClockRandomSource.h"
 #include "ui/windows/TableWindow.h"
 
 #include <QApplication>
@@ -50,12 +49,8 @@ void measure(TableWindow& table, qsizetype pastedBytes) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ClockRandomSource random;
-    TableWindow table(random);
-    table.loadEvent();
-    table.show();
+    ShownTable shown(argc, argv);
+    TableWindow& table = shown.table;
     QApplication::processEvents();
 
     std::printf(
