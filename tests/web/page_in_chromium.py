@@ -1,7 +1,8 @@
 """Checks the page around the game in headless Chromium, with classic scrollbars: at 1024 x 768
 the page neither scrolls nor shows a scrollbar, to the wheel or End; the program's icon in the
 table's caption bar and none in the others (never the toolkit's logo); shrunk to 640 x 360 and
-grown back, every window, shown or hidden, stands whole and centred on it. Then the loading: on
+grown back, every window, shown or hidden, stands whole and centred on it; smaller than the table,
+the desktop scaled down as one and played by clicks there. Then the loading: on
 a slow link the download shown under way; a program served as application/octet-stream
 compiled from its bytes and played; a server that cannot send it, a page that says so and a
 retry that plays; the page opened as a file, a page that says to serve it; no uncaught error.
@@ -143,22 +144,51 @@ def fit(page, site_url, faces):
     found = centred_table(player, LARGE)
     table = play.Window("zarvo1", found[0] + frame[0], found[1] + frame[1], frame)
     print(f"grown back to {LARGE[0]} x {LARGE[1]}: About and the table whole and centred")
-    # A page smaller than the table keeps its caption bar at the page's corner, and the table
-    # comes back centred once there is room.
-    player.settled()
-    caption = play.caption_corner(player, table)
-    page.resize(*TINY)
-    at_corner = play.Window("zarvo1", frame[0], frame[1], frame)
-    wait_for_picture(player, lambda: play.caption_corner(player, at_corner) == caption,
-                     f"at {TINY[0]} x {TINY[1]} the table's caption bar is not at the page's "
-                     "corner")
-    page.resize(*LARGE)
-    centred_table(player, LARGE)
-    print(f"at {TINY[0]} x {TINY[1]} the table's caption bar at the page's corner, centred again "
-          "once grown back")
+    check_scaled_down(page, player, table, frame)
     stake = stake_ink(page, player, table)
     check_way_out(page, player, table)
     return stake
+
+
+def check_scaled_down(page, player, table, frame):
+    """On a page smaller than the table the whole desktop shows scaled down as one: the table
+    whole and centred, smaller by one factor in both directions; a click on its scaled About
+    opens About, whose scaled OK closes it; grown back, the table stands centred as before."""
+    player.settled()
+    width, height = table.outer[2:]
+    page.resize(*TINY)
+    deadline = time.monotonic() + 10
+    while True:
+        player.settled()
+        left, top, shown_width, shown_height = player.shot.bounding_box(player.background())
+        scale = shown_height / height
+        if (scale < 1 and abs(shown_width - width * scale) <= 1 and
+                abs(left - (TINY[0] - shown_width) / 2) <= 1 and
+                abs(top - (TINY[1] - shown_height) / 2) <= 1):
+            break
+        if time.monotonic() > deadline:
+            fail(f"at {TINY[0]} x {TINY[1]} the table shows {shown_width} x {shown_height} at "
+                 f"{left},{top}, not whole and centred, scaled from {width} x {height}")
+        time.sleep(0.1)
+
+    # The desktop is laid out at the page's size unscaled, each window centred on it.
+    desktop = (TINY[0] / scale, TINY[1] / scale)
+
+    def scaled_centre(name, control):
+        x, y = play.centred_window(name, frame, desktop).centre(control)
+        return x * scale, y * scale
+
+    scaled_table = player.shot
+    player.click(scaled_centre("zarvo1", "aboutcom"))
+    wait_for_picture(player, lambda: player.shot != scaled_table,
+                     f"at {TINY[0]} x {TINY[1]} a click on the scaled About opened nothing")
+    player.click(scaled_centre("about", "Command1"))
+    wait_for_picture(player, lambda: player.settled() == scaled_table,
+                     f"at {TINY[0]} x {TINY[1]} a click on About's scaled OK did not close it")
+    page.resize(*LARGE)
+    centred_table(player, LARGE)
+    print(f"at {TINY[0]} x {TINY[1]} the desktop scaled by {scale:.2f}, the table whole and "
+          "centred, About opened and closed by clicks there; centred again once grown back")
 
 
 def check_way_out(page, player, table):
