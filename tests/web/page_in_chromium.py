@@ -428,10 +428,21 @@ def activate(page, node):
                                          "functionDeclaration": "function () { this.click(); }"})
 
 
-def check_accessible_game(page, site_url):
+def accessible_dice(page, place):
+    """The values of the two dice at `place` ("you rolled", "opening roll") as the tree reads
+    them, in words, as numbers; None for a place with no die."""
+    values = []
+    for which in ("first", "second"):
+        word = accessible(page, "StaticText", f"{place}, {which} die: ").name.split(": ")[1]
+        values.append(play.FACE_NAMES.index(word) + 1 if word in play.FACE_NAMES else None)
+    return values
+
+
+def check_accessible_game(page, site_url, faces):
     """A game played by the accessibility tree alone: the stake typed into the text field named
-    Enter Bet, the radio Pass checked, Roll Dice pressed until the game settles, which the
-    message and the bankroll read; then About and Quit? read and answered there."""
+    Enter Bet, the radio Pass checked, Roll Dice pressed until the game settles, each roll's two
+    dice read there as the page shows them, the message and the bankroll as those dice decide;
+    then About and Quit? read and answered there."""
     page.send("Accessibility.enable")
     page.send("DOM.enable")
     page.navigate(site_url)
@@ -448,24 +459,36 @@ def check_accessible_game(page, site_url):
         if time.monotonic() > deadline:
             fail("the radio Pass in the accessibility tree did not take the pass side")
         time.sleep(0.1)
+    come_out = None
     for roll in range(1, 61):
         activate(page, accessible(page, "button", "Roll Dice"))
-        player.settled()
-        dice = [accessible(page, "StaticText", f"you rolled, {which} die: ").name
-                for which in ("first", "second")]
-        if any(name.endswith("no die") for name in dice):
-            fail(f"roll {roll} from the accessibility tree shows no dice: {dice}")
+        reading = {}
+
+        def tree_reads_shown_dice():
+            reading["tree"] = accessible_dice(page, "you rolled")
+            reading["page"] = [play.Faces.value(player, table.box(name), faces.big)
+                               for name in ("roll1", "roll2")]
+            return None not in reading["tree"] and reading["tree"] == reading["page"]
+
+        wait_for_picture(player, tree_reads_shown_dice,
+                         f"roll {roll}: the accessibility tree's dice are not the page's")
+        dice = reading["tree"]
+        come_out = come_out or dice
+        if accessible_dice(page, "opening roll") != come_out:
+            fail(f"roll {roll}: the tree's opening roll is not the come-out {come_out}")
         if not accessible(page, "radio", "Pass").checked:
             break
     else:
         fail("no game played from the accessibility tree settled in 60 rolls")
+    # The game as the tree's numbers decide it.
+    outcome = play.settled_outcome(come_out, dice, roll)
     message = accessible(page, "StaticText", "message: ").name
     bankroll = accessible(page, "StaticText", "bankroll: ").name
-    stake = int(play.STAKE)
-    expected = {f"message: {play.layout_table.message('won')}": f"bankroll: {100 + stake}",
-                f"message: {play.layout_table.message('lost')}": f"bankroll: {100 - stake}"}
-    if expected.get(message) != bankroll:
-        fail(f"the settled game reads '{message}' and '{bankroll}' in the accessibility tree")
+    moved = int(play.STAKE) if outcome == "won" else -int(play.STAKE)
+    if (message, bankroll) != (f"message: {play.layout_table.message(outcome)}",
+                               f"bankroll: {play.START_BANKROLL + moved}"):
+        fail(f"the game the tree's dice {come_out}, then {dice}, settle reads '{message}' and "
+             f"'{bankroll}' there")
     # The program's focus follows the tree's to About, which draws it so, and leaves the tree's
     # there.
     about_unfocused = player.cut(table.box("aboutcom"))
@@ -502,7 +525,7 @@ def checks(page, site_url, faces):
     check_progress(page, site_url)
     check_wrong_type(page, site_dir, faces)
     check_failure_and_retry(page, site_dir)
-    check_accessible_game(page, site_url)
+    check_accessible_game(page, site_url, faces)
     check_local_file(page, site_dir)
 
 

@@ -15,8 +15,9 @@
 
 namespace {
 
-// The mirror is a visually hidden element beside the canvas; each node keeps its element by
-// the id of the control it mirrors, so that a screen reader's place in it survives an update.
+// The mirror is a visually hidden element beside the canvas, at the page's corner, where the
+// focus of one of its elements scrolls nothing into view; each node keeps its element by the id
+// of the control it mirrors, so that a screen reader's place in it survives an update.
 // clang-format off
 EM_JS(void, showMirror, (const char* windowsJson), {
     const container = Module["qtContainerElements"][0];
@@ -24,7 +25,8 @@ EM_JS(void, showMirror, (const char* windowsJson), {
     if (!mirror) {
         mirror = document.createElement("div");
         mirror.id = "zarvo-mirror";
-        mirror.style.cssText = "position: absolute; width: 1px; height: 1px; overflow: hidden; " +
+        mirror.style.cssText = "position: absolute; left: 0; top: 0; width: 1px; height: 1px; " +
+            "overflow: hidden; " +
             "clip-path: inset(50%); white-space: nowrap;";
         container.appendChild(mirror);
     }
