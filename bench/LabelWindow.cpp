@@ -9,14 +9,14 @@
 
 namespace {
 
-// A click on the label marks its text, which the browser benchmark times to its repaint as it
-// times the game's Roll Dice.
+// A click on the label clears it, which the browser benchmark times to its repaint as it times
+// the game's Roll Dice.
 class ClickedLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
 protected:
-    void mouseReleaseEvent(QMouseEvent*) override { setText(text() + QLatin1Char('*')); }
+    void mouseReleaseEvent(QMouseEvent*) override { clear(); }
 };
 
 } // namespace

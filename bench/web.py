@@ -182,8 +182,11 @@ def table_idle(browser, url):
 def label_page(tree):
     """The one-label page's folder, its program built in the browser build's tree, and its
     address's arguments: the yardstick's of bench/figures.sh."""
-    subprocess.run(["cmake", "--build", tree, "--target", "label_window"], check=True,
-                   stdout=subprocess.DEVNULL)
+    # Qt's toolchain finds emscripten's through the emsdk folder the build makes.
+    subprocess.run(["bash", "-c", 'source setup/web/emsdk.sh && '
+                    'make_emsdk_folder "$PWD/build/web-emsdk" && '
+                    'cmake --build "$0" --target label_window', tree],
+                   cwd=root, check=True, stdout=subprocess.DEVNULL)
     folder = tempfile.mkdtemp()
     shutil.copy(os.path.join(root, "bench", "web-label", "index.html"), folder)
     for name in ("label_window.js", "label_window.wasm"):
