@@ -18,13 +18,13 @@ import time
 
 root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 sys.path.insert(0, os.path.join(root, "tests", "web"))
-sys.path.insert(0, os.path.join(root, "tests", "support"))
+sys.path.insert(0, os.path.join(root, "tests"))
 os.environ.setdefault("ZARVO_LAYOUT_TABLE", os.path.join(root, "tests", "layout.txt"))
 
 import base64  # noqa: E402
 
 from chromium import Chromium  # noqa: E402
-from picture import read_bmp, read_png  # noqa: E402
+from drive.picture import read_bmp, read_png  # noqa: E402
 import play_in_chromium as play  # noqa: E402
 
 

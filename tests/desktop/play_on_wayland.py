@@ -21,13 +21,10 @@ import sys
 import tempfile
 import time
 
-for folder in ("a11y", "support"):
-    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", folder))
-import layout_table  # noqa: E402
-import play_through_atspi as atspi  # noqa: E402
-import pyatspi  # noqa: E402
-import x_windows  # noqa: E402
-from gi.repository import GLib  # noqa: E402
+import pyatspi
+from gi.repository import GLib
+
+from drive import atspi, layout_table, x_windows
 
 TABLE = layout_table.title("zarvo1")
 QUIT = layout_table.title("quit")

@@ -19,13 +19,10 @@ import subprocess
 import sys
 import time
 
-for folder in ("a11y", "support"):
-    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", folder))
-import layout_table  # noqa: E402
-import mutter_remote  # noqa: E402
-import play_through_atspi as atspi  # noqa: E402
-import states_on_weston  # noqa: E402
-import x_windows  # noqa: E402
+from drive import atspi, layout_table, x_windows
+
+import mutter_remote
+import states_on_weston
 
 FRAME = layout_table.caption_frame()
 REFUSED = ("Super+Up", "Alt+F10", "Super+f", "F11")

@@ -27,11 +27,7 @@ import subprocess
 import sys
 import time
 
-for folder in ("a11y", "support"):
-    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", folder))
-import layout_table  # noqa: E402
-import play_through_atspi as atspi  # noqa: E402
-import x_windows  # noqa: E402
+from drive import atspi, layout_table, x_windows
 
 # The scale the program draws at, which the command line may set.
 scale = 1.0

@@ -18,12 +18,9 @@ import os
 import sys
 import time
 
-for folder in ("a11y", "support"):
-    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", folder))
-import layout_table  # noqa: E402
-import play_on_wayland  # noqa: E402
-import play_through_atspi as atspi  # noqa: E402
-import x_windows  # noqa: E402
+from drive import atspi, layout_table, x_windows
+
+import play_on_wayland
 
 # Weston's caption bar for X windows: its icon at the left end and its close box at the right
 # end, the middle of each this far in from the client area's edge and up from its top.

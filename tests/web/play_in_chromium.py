@@ -19,13 +19,12 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "setup",
                                 "web"))
 
-import layout_table  # noqa: E402
+from drive import layout_table  # noqa: E402
 from chromium import Chromium  # noqa: E402
-from picture import read_bmp, read_png, write_png  # noqa: E402
+from drive.picture import read_bmp, read_png, write_png  # noqa: E402
 import serve as serve_folder  # noqa: E402
 
 VIEWPORT = (640, 480)

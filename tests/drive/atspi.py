@@ -21,8 +21,7 @@ import time
 
 import gi
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-import layout_table  # noqa: E402
+from drive import layout_table
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import GLib  # noqa: E402
