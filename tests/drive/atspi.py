@@ -1,36 +1,25 @@
-#!/usr/bin/python3
-"""Games of the real program, played the way a screen reader user plays them.
-
-Runs inside an X server and its test session's D-Bus session bus (run-on-xvfb.sh this script):
-starts the program with Qt's AT-SPI bridge switched on, finds the table through AT-SPI, checks
-the name the program goes by, reads the bankroll, types a bet through the editable-text
-interface, chooses the pass side and presses Roll Dice through their actions until the game
-settles. Each roll is held against what any settlement or open game shows, not against the
-rules (the core suite holds those): a settled game shows one of the game's messages, clears the
-side and moves the bankroll by exactly the stake, up or down, or not at all for a standoff; an
-open game leaves the bankroll and the side, and the small dice show the come-out roll until it
-settles. Titles, captions and messages come from the layout table (ZARVO_LAYOUT_TABLE). Every
-wait is bounded; a failure says what was expected and what AT-SPI showed.
+"""The real program driven as assistive technology drives it, through AT-SPI on the session's
+bus: its windows and controls found by role and name and their actions done, every wait bounded
+and a failure saying what was expected and what AT-SPI showed; and the game played on the table
+as a screen reader user plays it, each roll judged by what the table shows (drive.rolls).
+Titles, captions and messages come from the layout table (ZARVO_LAYOUT_TABLE).
 """
 
-import argparse
-import os
 import subprocess
 import sys
 import time
 
 import gi
 
-from drive import layout_table
-
 gi.require_version("Atspi", "2.0")
 from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
+from drive import layout_table, rolls  # noqa: E402
+from drive.checks import Failure, check  # noqa: E402
+
 WAIT_SECONDS = 20
 STAKE = 10
-# A game still open after this many rolls has stopped settling.
-ROLL_LIMIT = 60
 WORDS = {"one": 1, "two": 2, "three": 3, "four": 4, "five": 5, "six": 6}
 DICE_PLACES = {
     "large1": "you rolled, first die",
@@ -38,10 +27,6 @@ DICE_PLACES = {
     "small1": "opening roll, first die",
     "small2": "opening roll, second die",
 }
-
-
-class Failure(Exception):
-    pass
 
 
 def pump_events():
@@ -163,11 +148,6 @@ def showing_window(pid, name):
     return find_window(find_application(pid), layout_table.title(name))
 
 
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
 def round_trip(accessible):
     """Every event the program sent before answering a call, taken in."""
     accessible.queryText().getText(0, -1)
@@ -175,54 +155,36 @@ def round_trip(accessible):
 
 
 def roll_and_judge(table, bet, dice, message, bankroll, pass_side):
-    """Presses Roll Dice until the game settles and checks each roll; returns the message."""
-    settled = {layout_table.message(name): direction
-               for name, direction in (("won", 1), ("lost", -1), ("standoff", 0))}
+    """Presses Roll Dice until the game settles and judges each roll; returns the message."""
     roll_dice = by_role_and_name(table, pyatspi.ROLE_PUSH_BUTTON,
                                  layout_table.caption("zarvo1", "roolincom"))
-    start = float(bankroll.name)
-    come_out = None
     name_changes = []
     listener = lambda event: name_changes.append(event.source)  # noqa: E731
+
+    def roll(number):
+        name_changes.clear()
+        do_action(roll_dice, ("Press",))
+        # Each throw names both large dice anew, the same value again included.
+        for key in ("large1", "large2"):
+            wait_for(f"roll {number} to name the {key} die",
+                     lambda: any(source == dice[key] for source in name_changes), seconds=5)
+        round_trip(bet)
+        values = {key: die_value(image) for key, image in dice.items()}
+        print(f"roll {number}: {values['large1']} and {values['large2']}, message "
+              f"{message.name!r}, bankroll {bankroll.name}")
+        return rolls.Shown(big=(values["large1"], values["large2"]),
+                           small=(values["small1"], values["small2"]), message=message.name,
+                           side_chosen=pass_side.getState().contains(pyatspi.STATE_CHECKED),
+                           bankroll_at=lambda amount: float(bankroll.name) == amount)
+
     pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-name")
     try:
-        for roll in range(1, ROLL_LIMIT + 1):
-            name_changes.clear()
-            do_action(roll_dice, ("Press",))
-            # Each throw names both large dice anew, the same value again included.
-            for key in ("large1", "large2"):
-                wait_for(f"roll {roll} to name the {key} die",
-                         lambda: any(source == dice[key] for source in name_changes), seconds=5)
-            round_trip(bet)
-            values = {key: die_value(image) for key, image in dice.items()}
-            small = (values["small1"], values["small2"])
-            come_out = come_out or (values["large1"], values["large2"])
-            print(f"roll {roll}: {values['large1']} and {values['large2']}, message "
-                  f"{message.name!r}, bankroll {bankroll.name}")
-            check(small == come_out,
-                  f"roll {roll}: the small dice show {small}, not the come-out roll {come_out}")
-            if message.name == "":
-                check(float(bankroll.name) == start,
-                      f"roll {roll} settled nothing but moved the bankroll to {bankroll.name}")
-                check(pass_side.getState().contains(pyatspi.STATE_CHECKED),
-                      f"roll {roll} settled nothing but cleared the side")
-                continue
-            check(message.name in settled,
-                  f"roll {roll}: the message line reads {message.name!r}, none of the settled "
-                  f"games' messages {list(settled)}")
-            moved = float(bankroll.name) - start
-            check(moved == settled[message.name] * STAKE,
-                  f"{message.name!r} moved the bankroll by {moved}, not by the stake {STAKE} "
-                  "the message says")
-            check(not pass_side.getState().contains(pyatspi.STATE_CHECKED),
-                  f"{message.name!r} left the side chosen")
-            announced = [message] + ([bankroll] if moved else [])
-            for accessible in announced:
-                wait_for(f"a name-change event from {accessible.description!r}",
-                         lambda: any(source == accessible for source in name_changes),
-                         seconds=5)
-            return message.name
-        raise Failure(f"no game settled in {ROLL_LIMIT} rolls")
+        settled, _, _ = rolls.play_game(roll, float(bankroll.name), STAKE)
+        announced = [message] + ([bankroll] if rolls.MOVES[settled] else [])
+        for accessible in announced:
+            wait_for(f"a name-change event from {accessible.description!r}",
+                     lambda: any(source == accessible for source in name_changes), seconds=5)
+        return message.name
     finally:
         pyatspi.Registry.deregisterEventListener(listener,
                                                  "object:property-change:accessible-name")
@@ -285,26 +247,3 @@ def play_to_yes(command, environment, play_life):
             program.wait(timeout=WAIT_SECONDS)
     print("PASS")
     return 0
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("program", help="the zarvo executable")
-    arguments = parser.parse_args()
-
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    program = subprocess.Popen([arguments.program], env=environment)
-    try:
-        play(program.pid)
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        return 1
-    finally:
-        program.kill()
-        program.wait(timeout=WAIT_SECONDS)
-    print("PASS")
-    return 0
-
-
-if __name__ == "__main__":
-    sys.exit(main())
