@@ -22,7 +22,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "setup",
                                 "web"))
 
-from drive import layout_table  # noqa: E402
+from drive import layout_table, rolls  # noqa: E402
+from drive.checks import Failure  # noqa: E402
 from chromium import Chromium  # noqa: E402
 from drive.picture import read_bmp, read_png, write_png  # noqa: E402
 import serve as serve_folder  # noqa: E402
@@ -39,12 +40,8 @@ ENDING_SECONDS = 3
 FACE_NAMES = ["one", "two", "three", "four", "five", "six"]
 
 
-class Fault(Exception):
-    pass
-
-
 def fail(text):
-    raise Fault(text)
+    raise Failure(text)
 
 
 def serve(folder, handler=serve_folder.Handler):
@@ -298,7 +295,8 @@ def play(page, site_url, faces, events):
         fail("a refused bet rolled the dice")
 
     # The stake typed, the pass side taken, then Roll Dice, clicked on odd rolls and pressed with
-    # Enter (the default button) on even ones, until the game settles: the side is cleared.
+    # Enter (the default button) on even ones, until the game settles, each roll judged by what
+    # the table shows.
     player.click(table.centre("bet"))
     player.key("a", 2)
     page.type_text(STAKE)
@@ -306,51 +304,52 @@ def play(page, site_url, faces, events):
     player.settled()
     if player.cut(table.box("passbut")) == pass_clear:
         fail("a click on the pass button did not select it")
-    come_out = None
-    for roll in range(1, 61):
-        if roll % 2:
+
+    def roll(number):
+        """What the table shows after the roll, its texts read by their ink against that of the
+        texts typed."""
+        if number % 2:
             player.click(table.centre("roolincom"))
         else:
             player.key("Enter")
         player.settled()
-        big = [Faces.value(player, table.box(name), faces.big) for name in ("roll1", "roll2")]
-        small = [Faces.value(player, table.box(name), faces.small)
-                 for name in ("target1", "target2")]
+        big = tuple(Faces.value(player, table.box(name), faces.big) for name in ("roll1", "roll2"))
+        small = tuple(Faces.value(player, table.box(name), faces.small)
+                      for name in ("target1", "target2"))
         if None in big:
-            fail(f"roll {roll}: no die face at the big dice")
-        print(f"roll {roll}: {big[0]} and {big[1]}")
-        if come_out is None:
-            come_out = big
-        if small != come_out:
-            fail(f"roll {roll}: the small dice do not show the come-out roll {come_out}")
-        if player.cut(table.box("passbut")) == pass_clear:
-            break
+            fail(f"roll {number}: no die face at the big dice")
+        print(f"roll {number}: {big[0]} and {big[1]}")
+        side_chosen = player.cut(table.box("passbut")) != pass_clear
+        bankroll = player.cut(table.box("moneyvarlbl"))
+        bankroll_ink = ink(bankroll)
+        message = ""
         if player.cut(table.box("info")) != message_at_load:
-            fail(f"roll {roll} left the game open but shows a message")
-        if player.cut(table.box("moneyvarlbl")) != bankroll_at_load:
-            fail(f"roll {roll} left the game open but moved the bankroll")
-    else:
-        fail("no game settled in 60 rolls")
-    total = sum(big)
-    message_ink = ink(player.cut(table.box("info")))
-    bankroll_ink = ink(player.cut(table.box("moneyvarlbl")))
+            message_ink = ink(player.cut(table.box("info")))
+            message = next((text for text in map(layout_table.message, rolls.MOVES)
+                            if same_ink(message_ink, text_ink(text))),
+                           "a text that is none of the game's messages")
+
+        def bankroll_at(amount):
+            if amount == START_BANKROLL:
+                return bankroll == bankroll_at_load
+            return same_ink(bankroll_ink, text_ink(str(amount)))
+
+        return rolls.Shown(big, small, message, side_chosen, bankroll_at)
+
+    settled, rolled, shown = rolls.play_game(roll, START_BANKROLL, int(STAKE))
     # The dice read off the screen decide the outcome: the come-out's 7 or 11 wins, 2, 3 and 12
     # lose, and a point roll wins with the point and loses with a 7.
-    point = sum(come_out)
-    if roll == 1:
+    point, total = sum(shown.small), sum(shown.big)
+    if rolled == 1:
         outcome = "won" if point in (7, 11) else "lost" if point in (2, 3, 12) else None
     else:
         outcome = "won" if total == point else "lost" if total == 7 else None
     if outcome is None:
-        fail(f"the game settled on {big} after the come-out {come_out}")
-    moved = int(STAKE) if outcome == "won" else -int(STAKE)
-    if not same_ink(message_ink, text_ink(layout_table.message(outcome))):
+        fail(f"the game settled on {list(shown.big)} after the come-out {list(shown.small)}")
+    if outcome != settled:
         fail(f"the settled game does not read '{layout_table.message(outcome)}'")
-    if not same_ink(bankroll_ink, text_ink(str(START_BANKROLL + moved))):
-        fail(f"'{layout_table.message(outcome)}' did not leave the bankroll at "
-             f"{START_BANKROLL + moved}")
     print(f"the game settled: '{layout_table.message(outcome)}', the bankroll at "
-          f"{START_BANKROLL + moved}")
+          f"{START_BANKROLL + rolls.MOVES[outcome] * int(STAKE)}")
 
     def open_dialog(name, button):
         player.click(table.centre(button))
@@ -538,7 +537,7 @@ def lose_everything(page, player, table, events):
         player.key("a", 2)
         page.type_text(str(bankroll))
         player.click(table.centre("passbut"))
-        for roll in range(1, 61):
+        for roll in range(1, rolls.ROLL_LIMIT + 1):
             player.key("Enter")
             player.settled()
             if player.cut(table.box("moneyvarlbl")) == bankroll_before:
@@ -561,7 +560,7 @@ def lose_everything(page, player, table, events):
             print(f"game {game} was won at roll {roll}: the bankroll at {bankroll}")
             break
         else:
-            fail(f"game {game}: no game settled in 60 rolls")
+            fail(f"game {game}: no game settled in {rolls.ROLL_LIMIT} rolls")
     fail(f"{LOSS_TRIES} games in a row were won, none lost the bankroll")
 
 
@@ -617,7 +616,7 @@ def run(usage, checks, viewport, fault_picture, scrollbars=False):
                       "origin": site_url.rstrip("/")})
         try:
             checks(page, site_url, faces)
-        except Fault as fault:
+        except Failure as fault:
             with open(fault_picture, "wb") as file:
                 file.write(page.screenshot())
             print(f"FAIL: {fault}", file=sys.stderr)
