@@ -22,12 +22,12 @@ their places scaled.
 
 import math
 import os
-import re
 import subprocess
 import sys
 import time
 
 from drive import atspi, layout_table, states, x_windows
+from drive.picture import read_ppm
 
 # The scale the program draws at, which the command line may set.
 scale = 1.0
@@ -63,11 +63,7 @@ def screen_pixels():
     """The screen of the X server as rows of RGB bytes."""
     picture = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
                              capture_output=True, check=True, timeout=x_windows.TOOL_SECONDS).stdout
-    # P6, width, height and the largest value, each followed by one white-space byte.
-    header = re.match(rb"P6\s(\d+)\s(\d+)\s255\s", picture)
-    width, height = int(header[1]), int(header[2])
-    data = picture[header.end():]
-    return [data[row * width * 3:(row + 1) * width * 3] for row in range(height)]
+    return read_ppm(picture).rows()
 
 
 def steady_desktop():

@@ -1,6 +1,8 @@
-"""Pictures as rows of RGB pixels: read from the PNG files a browser's screenshots are and from the
-BMP files of the program's assets, cut, compared and searched."""
+"""Pictures as rows of RGB pixels: read from the PNG files a browser's screenshots are, from the
+BMP files of the program's assets and from the PPM files an X server's screen is written as, cut,
+compared and searched."""
 
+import re
 import struct
 import zlib
 
@@ -20,6 +22,10 @@ class Picture:
         width = self.width - left if width is None else width
         start = (y * self.width + left) * 3
         return self.pixels[start:start + width * 3]
+
+    def rows(self):
+        """The rows from the top, each as RGB bytes."""
+        return [self.row(y) for y in range(self.height)]
 
     def cut(self, left, top, width, height):
         if left < 0 or top < 0 or left + width > self.width or top + height > self.height:
@@ -107,6 +113,16 @@ def read_png(data):
             del line[3::4]
         out += line
     return Picture(width, height, out)
+
+
+def read_ppm(data):
+    """A binary PPM of 8 bits a channel, as ImageMagick's import writes a screen."""
+    # P6, width, height and the largest value, each followed by one white-space byte.
+    header = re.match(rb"P6\s(\d+)\s(\d+)\s255\s", data)
+    if header is None:
+        raise ValueError("not a PPM file of 8 bits a channel")
+    width, height = int(header[1]), int(header[2])
+    return Picture(width, height, data[header.end():header.end() + width * height * 3])
 
 
 def read_bmp(path):
