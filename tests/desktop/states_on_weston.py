@@ -22,12 +22,10 @@ their places scaled.
 
 import math
 import os
-import subprocess
 import sys
 import time
 
 from drive import atspi, layout_table, states, x_windows
-from drive.picture import read_ppm
 
 # The scale the program draws at, which the command line may set.
 scale = 1.0
@@ -61,9 +59,7 @@ def cursors():
 
 def screen_pixels():
     """The screen of the X server as rows of RGB bytes."""
-    picture = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
-                             capture_output=True, check=True, timeout=x_windows.TOOL_SECONDS).stdout
-    return read_ppm(picture).rows()
+    return x_windows.picture().rows()
 
 
 def steady_desktop():

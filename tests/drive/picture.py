@@ -60,6 +60,32 @@ class Picture:
         return min(lefts), rows[0], max(rights) - min(lefts) + 1, rows[-1] - rows[0] + 1
 
 
+def ink(picture):
+    """The text in the picture as ink: grey levels stretched from the darkest to the lightest,
+    halved and trimmed, so that one text compares equal on any background."""
+    greys = [(299 * picture.pixels[i] + 587 * picture.pixels[i + 1] + 114 * picture.pixels[i + 2])
+             // 1000 for i in range(0, len(picture.pixels), 3)]
+    low, high = min(greys), max(greys)
+    if low == high:
+        return ()
+    dark = [grey < (low + high) / 2 for grey in greys]
+    rows = [y for y in range(picture.height)
+            if any(dark[y * picture.width:(y + 1) * picture.width])]
+    columns = [x for x in range(picture.width) if any(dark[x::picture.width])]
+    return tuple(tuple(dark[y * picture.width + columns[0]:y * picture.width + columns[-1] + 1])
+                 for y in range(rows[0], rows[-1] + 1))
+
+
+def same_ink(one, other):
+    """Whether two inks are one text: the same size, and apart in no more than a few pixels, as a
+    text drawn in a label and in a text box starts at another fraction of a pixel."""
+    if len(one) != len(other) or any(len(a) != len(b) for a, b in zip(one, other)):
+        return False
+    inked = sum(map(sum, one))
+    apart = sum(a != b for row, other_row in zip(one, other) for a, b in zip(row, other_row))
+    return apart <= max(2, inked // 50)
+
+
 def _paeth(a, b, c):
     p = a + b - c
     pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)

@@ -5,6 +5,8 @@ import os
 import subprocess
 from typing import NamedTuple
 
+from drive.picture import read_ppm
+
 TOOL_SECONDS = 10
 # The probe's exit status when what it was asked for is not there.
 NOT_FOUND = 1
@@ -90,3 +92,9 @@ def drag(start, end):
     """The left button pressed at one place on the screen, held as the pointer moves to the
     other, and let go there, through XTest."""
     run("drag", *map(str, (*start, *end)))
+
+
+def picture(window="root"):
+    """What the window shows, the whole screen for the root, as ImageMagick's import takes it."""
+    return read_ppm(subprocess.run(["import", "-window", str(window), "-depth", "8", "ppm:-"],
+                                   capture_output=True, check=True, timeout=TOOL_SECONDS).stdout)
