@@ -94,6 +94,42 @@ def drag(start, end):
     run("drag", *map(str, (*start, *end)))
 
 
+def click_in(window, point):
+    """A left click at a point of the window's client area, through XTest."""
+    x, y = point
+    run("click-in", str(window), str(x), str(y))
+
+
+def states(window):
+    """The window's _NET_WM_STATE, atom names."""
+    return run("states", str(window)).split()
+
+
+def stacking():
+    """The window manager's top-level windows, bottom first."""
+    return [int(window, 0) for window in run("stacking").split()]
+
+
+def motif_decorations(window):
+    """The decorations of the window's _MOTIF_WM_HINTS, or None where it sets none."""
+    hints = run("motif-hints", str(window), absent_ok=True)
+    return int(hints.split()[2], 0) if hints else None
+
+
+def size_limits(window):
+    """The window's minimum and maximum sizes of WM_NORMAL_HINTS, each None where unset."""
+    limits = dict.fromkeys(("minimum", "maximum"))
+    for line in (run("size-hints", str(window), absent_ok=True) or "").splitlines():
+        kind, width, height = line.split()
+        limits[kind] = (int(width), int(height))
+    return limits["minimum"], limits["maximum"]
+
+
+def icon(window):
+    """The window's _NET_WM_ICON as the probe writes it, one image a line."""
+    return run("icon", str(window))
+
+
 def picture(window="root"):
     """What the window shows, the whole screen for the root, as ImageMagick's import takes it."""
     return read_ppm(subprocess.run(["import", "-window", str(window), "-depth", "8", "ppm:-"],
