@@ -5,6 +5,7 @@ import os
 import subprocess
 from typing import NamedTuple
 
+from drive.checks import wait_until
 from drive.picture import read_ppm
 
 TOOL_SECONDS = 10
@@ -47,6 +48,11 @@ def mapped_window(caption):
     """The id of the one viewable window titled exactly `caption`, or None."""
     found = run("find", caption, absent_ok=True)
     return int(found) if found is not None else None
+
+
+def wait_for_window(caption, seconds):
+    """The id of the one viewable window titled exactly `caption`, once there is one."""
+    return wait_until(f"a window {caption!r}", lambda: mapped_window(caption), seconds)
 
 
 def geometry(window):

@@ -35,10 +35,8 @@ class Window:
     """One of the program's X windows, looked at in its client area."""
 
     def __init__(self, name, seconds):
-        title = layout_table.title(name)
         self.name = name
-        self.id = wait_until(f'a window "{title}"', lambda: x_windows.mapped_window(title),
-                             seconds)
+        self.id = x_windows.wait_for_window(layout_table.title(name), seconds)
         self.shot = None
 
     def settled(self):
