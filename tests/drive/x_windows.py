@@ -55,6 +55,10 @@ def wait_for_window(caption, seconds):
     return wait_until(f"a window {caption!r}", lambda: mapped_window(caption), seconds)
 
 
+def wait_for_window_gone(caption, seconds):
+    wait_until(f"the window {caption!r} to go", lambda: mapped_window(caption) is None, seconds)
+
+
 def geometry(window):
     """Where the window stands on the screen and its size, borders left out."""
     return rect("geometry", str(window))

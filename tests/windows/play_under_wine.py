@@ -14,7 +14,7 @@ import tempfile
 import time
 
 from drive import layout_table, rolls, x_windows
-from drive.checks import Failure, check, wait_until
+from drive.checks import Failure, check
 from drive.picture import ink
 from drive.table_picture import Faces, TablePicture
 
@@ -74,10 +74,8 @@ def box(control, inset=0):
             place.height - 2 * inset)
 
 
-def wait_gone(name, seconds=60):
-    title = layout_table.title(name)
-    wait_until(f'the window "{title}" to go', lambda: x_windows.mapped_window(title) is None,
-               seconds)
+def wait_gone(name):
+    x_windows.wait_for_window_gone(layout_table.title(name), 60)
 
 
 def skips_taskbar(window):
