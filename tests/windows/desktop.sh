@@ -34,13 +34,12 @@ wait_until() {
 # One question to the X probe or one piece of input through it, each answered within seconds.
 x_probe() { timeout 10 "${ZARVO_X_PROBE:?the path of zarvo_xprobe}" "$@"; }
 
-# A click in the middle of a button of the program's window with this X id and this name, its
-# place in the layout table taken to a screen of DPI dots an inch (96 unless given).
-#   click_button WINDOW_ID WINDOW CONTROL [DPI]
+# A click in the middle of a button of the program's window with this X id and this name.
+#   click_button WINDOW_ID WINDOW CONTROL
 click_button() {
-    local x y scale=${4:-96}
+    local x y
     read -r x y <<<"$(layout_centre "$2" "$3")"
-    x_probe click-in "$1" $((x * scale / 96)) $((y * scale / 96))
+    x_probe click-in "$1" "$x" "$y"
 }
 # What the probe says when what it was asked for is not there.
 probe_not_found=1
