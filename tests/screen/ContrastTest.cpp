@@ -189,32 +189,46 @@ private slots:
         QVERIFY2(findings.shortfalls.isEmpty(), qPrintable(findings.shortfalls.join(u"; ")));
     }
 
-    void textBoxBorderStandsOut_data() { addLookRows({QStringLiteral("zarvo1")}); }
+    void bordersStandOut_data() {
+        addLookRows({QStringLiteral("zarvo1"), QStringLiteral("about"), QStringLiteral("quit")});
+    }
 
-    // Every side of the bet box has a border that stands out from the window.
-    void textBoxBorderStandsOut() {
+    // Every side of the bet box and of each command button has a border that stands out from
+    // the window.
+    void bordersStandOut() {
         ShownWindow window;
         const QImage shot = window.shot();
         const int depth = int(std::ceil(2 * window.scale()));
-        const auto& box = control<QLineEdit>(*window.shown, "bet");
-        const QRect area = devicePixelsOf(box, *window.shown);
-        const QRgb background = window.background(box);
-        double weakest = 21;
-        const char* weakestSide = "";
-        for (const SideScan& scan : sideScans(area, depth, area.center().x())) {
-            double best = 1;
-            QPoint p = scan.from;
-            for (int i = 0; i < scan.count; ++i, p += scan.step) {
-                best = std::max(best, contrastRatio(shot.pixel(p), background));
-            }
-            if (best < weakest) {
-                weakest = best;
-                weakestSide = scan.side;
+        QList<QWidget*> controls;
+        for (QLineEdit* box : window.shown->findChildren<QLineEdit*>()) {
+            if (box->isVisible()) {
+                controls.append(box);
             }
         }
+        for (QPushButton* button : window.shown->findChildren<QPushButton*>()) {
+            controls.append(button);
+        }
+        QVERIFY(!controls.isEmpty());
         Findings findings;
-        findings.figure(QStringLiteral("bet"), weakest, edgeContrast,
-                        QStringLiteral("on its %1 side").arg(QLatin1String(weakestSide)));
+        for (const QWidget* control : controls) {
+            const QRect area = devicePixelsOf(*control, *window.shown);
+            const QRgb background = window.background(*control);
+            double weakest = 21;
+            const char* weakestSide = "";
+            for (const SideScan& scan : sideScans(area, depth, area.center().x())) {
+                double best = 1;
+                QPoint p = scan.from;
+                for (int i = 0; i < scan.count; ++i, p += scan.step) {
+                    best = std::max(best, contrastRatio(shot.pixel(p), background));
+                }
+                if (best < weakest) {
+                    weakest = best;
+                    weakestSide = scan.side;
+                }
+            }
+            findings.figure(control->objectName(), weakest, edgeContrast,
+                            QStringLiteral("on its %1 side").arg(QLatin1String(weakestSide)));
+        }
         QVERIFY2(findings.shortfalls.isEmpty(), qPrintable(findings.shortfalls.join(u"; ")));
     }
 
