@@ -11,9 +11,8 @@ namespace CaptionBar {
 
 namespace {
 
-// The icon's square, standing in the middle of the bar's height at scale 1, and the room between
-// it and the title, or between the frame's edge and a title without an icon.
-constexpr QRect iconPlace(7, 7, 16, 16);
+// The room between the icon and the title, or between the frame's edge and a title without an
+// icon.
 constexpr int iconGap = 6;
 constexpr int titleInset = 10;
 // Between the title and the first button.
@@ -57,7 +56,7 @@ Layout layout(const Shown& shown) {
         button.place = scaled(button.place, shown.scale).translated(margins.left(), margins.top());
     }
     if (!shown.icon.isNull()) {
-        at.icon = scaled(iconPlace, shown.scale);
+        at.icon = scaled(iconPlace, shown.scale).translated(margins.left(), margins.top());
     }
     const int titleLeft = at.icon.isEmpty() ? scaled(titleInset, shown.scale)
                                             : at.icon.right() + 1 + scaled(iconGap, shown.scale);
