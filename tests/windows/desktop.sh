@@ -34,13 +34,6 @@ wait_until() {
 # One question to the X probe or one piece of input through it, each answered within seconds.
 x_probe() { timeout 10 "${ZARVO_X_PROBE:?the path of zarvo_xprobe}" "$@"; }
 
-# A click in the middle of a button of the program's window with this X id and this name.
-#   click_button WINDOW_ID WINDOW CONTROL
-click_button() {
-    local x y
-    read -r x y <<<"$(layout_centre "$2" "$3")"
-    x_probe click-in "$1" "$x" "$y"
-}
 # What the probe says when what it was asked for is not there.
 probe_not_found=1
 
@@ -60,12 +53,6 @@ window_shown() { window_named "$1" >/dev/null; }
 wait_for_window() {
     wait_until "$2" window_shown "$1" || fail "no window \"$1\" within $2 s"
     window_named "$1"
-}
-
-window_gone() { ! window_named "$1" >/dev/null; }
-
-wait_for_window_gone() {
-    wait_until "$2" window_gone "$1" || fail "window \"$1\" still shown after $2 s"
 }
 
 client_size() { x_probe geometry "$1" | awk '{ print $3 "x" $4 }'; }
