@@ -1,10 +1,10 @@
 #include "ScreenPixels.h"
 #include "ShownLook.h"
 #include "UiDriver.h"
+#include "ui/controls/TextBox.h"
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -196,7 +196,7 @@ private slots:
         ShownWindow window;
         const QImage shot = window.shot();
         const int depth = int(std::ceil(2 * window.scale()));
-        const auto& box = control<QLineEdit>(*window.shown, "bet");
+        const auto& box = control<TextBox>(*window.shown, "bet");
         const QRect area = devicePixelsOf(box, *window.shown);
         const QRgb background = window.background(box);
         double weakest = 21;

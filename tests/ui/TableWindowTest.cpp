@@ -3,18 +3,18 @@
 #include "TableDriver.h"
 #include "TestProgram.h"
 #include "logic/Messages.h"
+#include "ui/controls/TextBox.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
-#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 
 namespace {
 
 // The timers of a text box and of its parts, the blink of its caret among them.
-qsizetype runningTimers(QLineEdit& box) {
+qsizetype runningTimers(TextBox& box) {
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     qsizetype timers = dispatcher->registeredTimers(&box).size();
     for (QObject* part : box.findChildren<QObject*>()) {
@@ -289,7 +289,7 @@ private slots:
         QFETCH(int, pasted);
         TestProgram program;
         TableDriver table(program.openTable());
-        auto& bet = control<QLineEdit>(table.window(), "bet");
+        auto& bet = control<TextBox>(table.window(), "bet");
         QGuiApplication::clipboard()->setText(QString(pasted, u'9'));
         table.enterBet(QString());
         pressKey(Qt::Key_V, Qt::ControlModifier);
