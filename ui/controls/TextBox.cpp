@@ -790,6 +790,11 @@ void TextBox::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+void TextBox::resizeEvent(QResizeEvent* event) {
+    m_shownStale = true;
+    QWidget::resizeEvent(event);
+}
+
 void TextBox::updateCaretBlink() {
     const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
     const bool blinks = hasFocus() && m_text.size() <= longestBlinkingText && flashTime > 0;

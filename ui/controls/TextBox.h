@@ -6,6 +6,7 @@
 #include <QBasicTimer>
 #include <QClipboard>
 #include <QWidget>
+#include <optional>
 
 class QMenu;
 class QMimeData;
@@ -91,6 +92,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Replaces the characters from `start` to `end` by `inserted`, made visible and cut to what
