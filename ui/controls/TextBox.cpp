@@ -2,7 +2,6 @@
 
 #include "ui/controls/EdgeColours.h"
 #include "ui/controls/PastedText.h"
-#include "ui/controls/TextBoxAccessible.h"
 #include "ui/controls/VisibleText.h"
 
 #include <QAccessible>
@@ -100,7 +99,6 @@ bool isEditingKey(const QKeyEvent& event) {
 } // namespace
 
 TextBox::TextBox(const QString& text, QWidget* parent) : QWidget(parent) {
-    installTextBoxAccessible();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));

@@ -104,21 +104,8 @@ public:
     }
 };
 
-QAccessibleInterface* makeTextBoxAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String(TextBox::staticMetaObject.className())) {
-        if (auto* box = qobject_cast<TextBox*>(object)) {
-            return new TextBoxAccessible(box);
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
-void installTextBoxAccessible() {
-    static const bool installed = [] {
-        QAccessible::installFactory(makeTextBoxAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
+QAccessibleInterface* accessibleTextBox(TextBox* box) {
+    return new TextBoxAccessible(box);
 }

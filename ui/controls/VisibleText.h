@@ -11,4 +11,3 @@
 
 // `text` with each unseen character replaced; a pair of surrogates is read as one character.
 QString visibleText(const QString& text);
-
