@@ -397,11 +397,11 @@ bool TextBox::handleKey(QKeyEvent* event) {
     } else if (event->matches(Key::SelectEndOfLine) || event->matches(Key::SelectEndOfBlock)) {
         moveCaret(size, true);
     } else if (event->matches(Key::MoveToNextChar)) {
-        moveCaret(hasSelectedText() ? selectionEnd() : nextCharacter(m_caret), false);
+        moveCaret(nextCharacter(m_caret), false);
     } else if (event->matches(Key::SelectNextChar)) {
         moveCaret(nextCharacter(m_caret), true);
     } else if (event->matches(Key::MoveToPreviousChar)) {
-        moveCaret(hasSelectedText() ? selectionStart() : previousCharacter(m_caret), false);
+        moveCaret(previousCharacter(m_caret), false);
     } else if (event->matches(Key::SelectPreviousChar)) {
         moveCaret(previousCharacter(m_caret), true);
     } else if (event->matches(Key::MoveToNextWord)) {
@@ -506,7 +506,7 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImCursorRectangle:
         return cursorRect();
     case Qt::ImAnchorRectangle:
-        return characterRect(m_anchor).value_or(cursorRect());
+        return caretRect(m_anchor).value_or(cursorRect());
     case Qt::ImFont:
         return font();
     case Qt::ImCursorPosition:
@@ -558,18 +558,34 @@ const ShownText& TextBox::shown() const {
 }
 
 QRect TextBox::cursorRect() const {
-    return characterRect(m_caret).value_or(QRect());
+    return caretRect(m_caret).value_or(QRect());
 }
 
-std::optional<QRect> TextBox::characterRect(qsizetype position) const {
+std::optional<QRect> TextBox::caretRect(qsizetype position) const {
     const ShownText& part = shown();
     if (position < part.start() || position > part.end()) {
         return std::nullopt;
     }
+    // The toolkit's line edit gives its input method this much around the caret.
     const QRect line = lineRect();
+    const QTextLine laidOut = part.layout().lineAt(0);
     const int x = line.x() + qRound(part.xOf(position));
+    const int top = line.y() - qRound(laidOut.ascent()) + fontMetrics().ascent();
     const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
-    return QRect(x - width, line.y(), 2 * width + 1, line.height());
+    return QRect(x - 5, top, width + 9, static_cast<int>(laidOut.height() + 1));
+}
+
+std::optional<QRect> TextBox::characterRect(qsizetype position) const {
+    const ShownText& part = shown();
+    if (position < part.start() || position >= part.end()) {
+        return std::nullopt;
+    }
+    const QRect line = lineRect();
+    const int width = fontMetrics().horizontalAdvance(m_text.mid(position, 1));
+    if (width == 0) {
+        return std::nullopt;
+    }
+    return QRect(line.x() + qRound(part.xOf(position)), line.y(), width, line.height());
 }
 
 qsizetype TextBox::positionAt(QPoint point) const {

@@ -50,8 +50,10 @@ public:
     // accessibility's editing.
     void replace(qsizetype start, qsizetype end, const QString& text);
 
-    // The caret's rectangle and the view's x of a text position the box shows, or nothing.
+    // Where the caret is drawn, as its input method sees it, and the box of a character, both
+    // for a position the box shows; nothing for one it does not.
     QRect cursorRect() const;
+    std::optional<QRect> caretRect(qsizetype position) const;
     std::optional<QRect> characterRect(qsizetype position) const;
     qsizetype positionAt(QPoint point) const;
 
