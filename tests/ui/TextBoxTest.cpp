@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -71,6 +72,11 @@ template <typename Box> BoxState stateOf(Box& box) {
     QCoreApplication::sendEvent(&box, &query);
     return {box.text(), box.cursorPosition(), box.selectedText(),
             query.value(Qt::ImCursorRectangle).toRect()};
+}
+
+// The text, caret and selection drawn, inside the border, which differs.
+QImage inside(QWidget& box) {
+    return box.grab(box.rect().adjusted(2, 2, -2, -2)).toImage();
 }
 
 // Input given to a box: keys, or an event of an input method, as the browser's soft keyboard
@@ -149,7 +155,8 @@ private slots:
     }
 
     // The box answers keys and input methods as the toolkit's line edit does, which the same
-    // input given to one shows: the text, caret and selection after it, undo steps included.
+    // input given to one shows: the text, caret and selection after it, undo steps included,
+    // and how it draws them.
     void inputDoesWhatTheToolkitsLineEditDoes_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("caret");
@@ -267,12 +274,21 @@ private slots:
         toolkits.setCursorPosition(caret);
         ours.setCursorPosition(caret);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        // Each read before the other takes the focus, which a click moves.
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // Each with the focus, and read before the other takes it.
+        toolkits.setFocus();
         input(&toolkits);
         const BoxState expected = stateOf(toolkits);
+        const QImage expectedLook = inside(toolkits);
+        ours.setFocus();
         input(&ours);
         QCOMPARE(stateOf(ours), expected);
+        // The glyphs of a text longer than the box stand where its shown part puts them, a
+        // fraction of a pixel off where a layout of the whole would: only a text that fits is
+        // drawn alike to the pixel.
+        if (ours.text().size() < 20) {
+            QCOMPARE(inside(ours), expectedLook);
+        }
     }
 };
 
