@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextCharFormat>
 #include <functional>
 
 namespace {
@@ -254,6 +255,20 @@ private slots:
             QTest::keyClicks(box, QStringLiteral("7"));
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
             QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        });
+        row("an input method composing", "12", 1, [](QWidget* box) {
+            QInputMethodEvent composing(
+                QStringLiteral("34"),
+                {{QInputMethodEvent::Cursor, 2, 1, QVariant()},
+                 {QInputMethodEvent::TextFormat, 0, 2, QVariant::fromValue(QTextCharFormat())}});
+            QCoreApplication::sendEvent(box, &composing);
+        });
+        row("an input method's text committed", "12", 1, [](QWidget* box) {
+            QInputMethodEvent composing(QStringLiteral("34"), {});
+            QCoreApplication::sendEvent(box, &composing);
+            QInputMethodEvent committed;
+            committed.setCommitString(QStringLiteral("5"));
+            QCoreApplication::sendEvent(box, &committed);
         });
         row("the soft keyboard's whole text", "12", 2, entered(QStringLiteral("125"), 3, 3));
         row("the soft keyboard's selection", "12", 2, entered(QStringLiteral("12"), 0, 2));

@@ -11,7 +11,7 @@ constexpr qsizetype spareCharacters = 8;
 
 } // namespace
 
-void ShownText::place(const QString& text, qsizetype caret, const QString& preedit, int width,
+void ShownText::place(const QString& text, qsizetype caret, const Composing& composing, int width,
                       const QFont& font) {
     const qsizetype size = text.size();
     const qsizetype reach = std::max(width, 0) + spareCharacters;
@@ -39,7 +39,13 @@ void ShownText::place(const QString& text, qsizetype caret, const QString& preed
     option.setTextDirection(Qt::LeftToRight);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     m_layout.setTextOption(option);
-    m_layout.setPreeditArea(preedit.isEmpty() ? -1 : static_cast<int>(caret - m_start), preedit);
+    const int composingAt = static_cast<int>(caret - m_start);
+    m_layout.setPreeditArea(composing.text.isEmpty() ? -1 : composingAt, composing.text);
+    QList<QTextLayout::FormatRange> formats = composing.formats;
+    for (QTextLayout::FormatRange& format : formats) {
+        format.start += composingAt;
+    }
+    m_layout.setFormats(formats);
     m_layout.beginLayout();
     const QTextLine line = m_layout.createLine();
     m_layout.endLayout();

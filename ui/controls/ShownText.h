@@ -12,9 +12,18 @@
 // by the least scroll, and no room left empty after the text's end.
 class ShownText {
 public:
-    // Lays out the part around `caret` for a view `width` pixels wide, with the input method's
-    // uncommitted text at the caret.
-    void place(const QString& text, qsizetype caret, const QString& preedit, int width,
+    // What an input method composes at the caret, not yet in the text: the composed text, its
+    // formats from its start, and the caret's place in it.
+    struct Composing {
+        QString text;
+        QList<QTextLayout::FormatRange> formats;
+        int caret = 0;
+        bool hidesCaret = false;
+    };
+
+    // Lays out the part around `caret` for a view `width` pixels wide, with what the input
+    // method composes at the caret.
+    void place(const QString& text, qsizetype caret, const Composing& composing, int width,
                const QFont& font);
 
     const QTextLayout& layout() const { return m_layout; }

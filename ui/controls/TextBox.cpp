@@ -16,6 +16,7 @@
 #include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <QTextBoundaryFinder>
+#include <QTextCharFormat>
 #include <algorithm>
 
 namespace {
@@ -471,7 +472,8 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event) {
-    const bool entering = !event->commitString().isEmpty() || event->preeditString() != m_preedit ||
+    const bool entering = !event->commitString().isEmpty() ||
+                          event->preeditString() != m_composing.text ||
                           event->replacementLength() > 0;
     if (entering) {
         m_history.separate();
@@ -494,7 +496,20 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
                 attribute.length != 0 ? std::clamp<qsizetype>(attribute.start, 0, size) : m_caret;
         }
     }
-    m_preedit = event->preeditString();
+    m_composing = {
+        event->preeditString(), {}, static_cast<int>(event->preeditString().size()), false};
+    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor) {
+            m_composing.caret = attribute.start;
+            m_composing.hidesCaret = attribute.length == 0;
+        } else if (attribute.type == QInputMethodEvent::TextFormat) {
+            const QTextCharFormat format =
+                qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
+            if (format.isValid()) {
+                m_composing.formats.append({attribute.start, attribute.length, format});
+            }
+        }
+    }
     m_history.separate();
     caretMoved();
 }
@@ -551,7 +566,7 @@ QRect TextBox::lineRect() const {
 
 const ShownText& TextBox::shown() const {
     if (m_shownStale) {
-        m_shown.place(m_text, m_caret, m_preedit, lineRect().width(), font());
+        m_shown.place(m_text, m_caret, m_composing, lineRect().width(), font());
         m_shownStale = false;
     }
     return m_shown;
@@ -569,7 +584,7 @@ std::optional<QRect> TextBox::caretRect(qsizetype position) const {
     // The toolkit's line edit gives its input method this much around the caret.
     const QRect line = lineRect();
     const QTextLine laidOut = part.layout().lineAt(0);
-    const int x = line.x() + qRound(part.xOf(position));
+    const int x = line.x() + qRound(part.xOf(position + m_composing.caret));
     const int top = line.y() - qRound(laidOut.ascent()) + fontMetrics().ascent();
     const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
     return QRect(x - 5, top, width + 9, static_cast<int>(laidOut.height() + 1));
@@ -630,8 +645,9 @@ void TextBox::paintEvent(QPaintEvent* /*event*/) {
     painter.setClipRect(contents);
     painter.setPen(palette().text().color());
     layout.draw(&painter, topLeft, selections, contents);
-    if (hasFocus() && m_caretShown) {
-        layout.drawCursor(&painter, topLeft, static_cast<int>(m_caret - part.start()),
+    if (hasFocus() && m_caretShown && !m_composing.hidesCaret) {
+        layout.drawCursor(&painter, topLeft,
+                          static_cast<int>(m_caret - part.start() + m_composing.caret),
                           style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this));
     }
     painter.restore();

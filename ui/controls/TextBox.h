@@ -127,7 +127,7 @@ private:
     int m_maxLength = 32767;
     qsizetype m_caret = 0;
     qsizetype m_anchor = 0;
-    QString m_preedit;
+    ShownText::Composing m_composing;
     EditHistory m_history;
     qsizetype m_checked = 0;
 
