@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <QTextCharFormat>
 #include <functional>
@@ -269,6 +270,13 @@ private slots:
             QInputMethodEvent committed;
             committed.setCommitString(QStringLiteral("5"));
             QCoreApplication::sendEvent(box, &committed);
+        });
+        row("a drop", "1234", 0, [](QWidget* box) {
+            QMimeData dropped;
+            dropped.setText(QStringLiteral("55"));
+            QDropEvent drop(QPointF(14, box->height() / 2), Qt::CopyAction, &dropped,
+                            Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &drop);
         });
         row("the soft keyboard's whole text", "12", 2, entered(QStringLiteral("125"), 3, 3));
         row("the soft keyboard's selection", "12", 2, entered(QStringLiteral("12"), 0, 2));

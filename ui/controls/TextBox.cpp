@@ -788,17 +788,15 @@ void TextBox::dragLeaveEvent(QDragLeaveEvent* /*event*/) {
 }
 
 void TextBox::dropEvent(QDropEvent* event) {
-    moveCaret(positionAt(event->position().toPoint()), false);
-    const qsizetype start = m_caret;
     const QString dropped = pastedText(*event->mimeData(), room());
     if (dropped.isEmpty()) {
         event->ignore();
         return;
     }
+    moveCaret(positionAt(event->position().toPoint()), false);
     event->acceptProposedAction();
     insert(dropped);
     m_history.separate();
-    setSelection(start, m_caret - start);
 }
 
 void TextBox::timerEvent(QTimerEvent* event) {

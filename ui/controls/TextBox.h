@@ -9,14 +9,13 @@
 #include <optional>
 
 class QMenu;
-class QMimeData;
 class QStyleOptionFrame;
 
 // A single-line text box, the program's own so that a key costs what it changes: it keeps its
 // text, lays out and draws only the part it shows (see ShownText), and reads only what an edit
 // brings to keep what it holds visible (see VisibleText). It looks and answers as the toolkit's
 // line edit does: the style's panel, the same keys, mouse, input methods, undo steps, context
-// menu, drag and drop and accessibility (see accessibleTextBox). Its border stands out from the
+// menu, drops and accessibility (see accessibleTextBox). Its border stands out from the
 // window, twice as wide and in the text colour while it has the keyboard focus: the styles'
 // borders are often too faint to see, and their focused look differs little from the unfocused
 // one. A paste or a drop reads no more than fits (see pastedText). The caret stays lit instead
