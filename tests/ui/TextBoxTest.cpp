@@ -278,6 +278,16 @@ private slots:
                             Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(box, &drop);
         });
+        row("an input method's deletion before the caret", "123456", 4, [](QWidget* box) {
+            QInputMethodEvent deletion;
+            deletion.setCommitString(QString(), -3, 1);
+            QCoreApplication::sendEvent(box, &deletion);
+        });
+        row("an input method's deletion after the caret", "123456", 2, [](QWidget* box) {
+            QInputMethodEvent deletion;
+            deletion.setCommitString(QString(), 1, 2);
+            QCoreApplication::sendEvent(box, &deletion);
+        });
         row("the soft keyboard's whole text", "12", 2, entered(QStringLiteral("125"), 3, 3));
         row("the soft keyboard's selection", "12", 2, entered(QStringLiteral("12"), 0, 2));
         row("the soft keyboard's text, shorter", "1234", 1, entered(QStringLiteral("14"), 1, 1));

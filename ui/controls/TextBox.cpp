@@ -481,12 +481,20 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
             eraseSelection(EditHistory::Kind::Other);
         }
     }
-    qsizetype start = std::clamp<qsizetype>(m_caret + event->replacementStart(), 0, m_text.size());
-    qsizetype end = std::clamp<qsizetype>(start + event->replacementLength(), start, m_text.size());
-    if (!event->commitString().isEmpty() || start != end) {
-        edit(start, end, event->commitString(), EditHistory::Kind::Other);
-    } else if (event->replacementStart() != 0) {
-        m_caret = m_anchor = start;
+    const QString& committed = event->commitString();
+    const int replacedFrom = event->replacementStart();
+    const int replaced = event->replacementLength();
+    // Where the toolkit leaves the caret when nothing is committed: moved back by what went
+    // from before it.
+    const qsizetype caretAfter =
+        m_caret - (replacedFrom <= 0 ? std::min(-replacedFrom, replaced) : 0);
+    const qsizetype start = std::clamp<qsizetype>(m_caret + replacedFrom, 0, m_text.size());
+    const qsizetype end = std::clamp<qsizetype>(start + replaced, start, m_text.size());
+    if (!committed.isEmpty() || start != end) {
+        edit(start, end, committed, EditHistory::Kind::Other);
+    }
+    if (committed.isEmpty()) {
+        m_caret = m_anchor = std::clamp<qsizetype>(caretAfter, 0, m_text.size());
     }
     for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
         if (attribute.type == QInputMethodEvent::Selection) {
