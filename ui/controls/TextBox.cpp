@@ -60,43 +60,6 @@ bool isTypedText(const QKeyEvent& event) {
            (first.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
 }
 
-// The editing keys the box takes before any shortcut of its window.
-bool isEditingKey(const QKeyEvent& event) {
-    static constexpr QKeySequence::StandardKey keys[] = {
-        QKeySequence::Undo,
-        QKeySequence::Redo,
-        QKeySequence::SelectAll,
-        QKeySequence::Copy,
-        QKeySequence::Paste,
-        QKeySequence::Cut,
-        QKeySequence::Delete,
-        QKeySequence::DeleteEndOfLine,
-        QKeySequence::DeleteStartOfWord,
-        QKeySequence::DeleteEndOfWord,
-        QKeySequence::DeleteCompleteLine,
-        QKeySequence::MoveToStartOfLine,
-        QKeySequence::MoveToEndOfLine,
-        QKeySequence::MoveToStartOfBlock,
-        QKeySequence::MoveToEndOfBlock,
-        QKeySequence::MoveToNextChar,
-        QKeySequence::MoveToPreviousChar,
-        QKeySequence::MoveToNextWord,
-        QKeySequence::MoveToPreviousWord,
-        QKeySequence::SelectStartOfLine,
-        QKeySequence::SelectEndOfLine,
-        QKeySequence::SelectStartOfBlock,
-        QKeySequence::SelectEndOfBlock,
-        QKeySequence::SelectNextChar,
-        QKeySequence::SelectPreviousChar,
-        QKeySequence::SelectNextWord,
-        QKeySequence::SelectPreviousWord,
-    };
-    return std::any_of(std::begin(keys), std::end(keys),
-                       [&](QKeySequence::StandardKey key) { return event.matches(key); }) ||
-           event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Home ||
-           event.key() == Qt::Key_End || isTypedText(event);
-}
-
 } // namespace
 
 TextBox::TextBox(const QString& text, QWidget* parent) : QWidget(parent) {
@@ -367,73 +330,120 @@ qsizetype TextBox::wordEndAfter(qsizetype position) const {
     return position;
 }
 
-bool TextBox::handleKey(QKeyEvent* event) {
+std::span<const TextBox::KeyAction> TextBox::keyActions() {
     using Key = QKeySequence::StandardKey;
-    const qsizetype size = m_text.size();
-    if (event->matches(Key::Undo)) {
-        undo();
-    } else if (event->matches(Key::Redo)) {
-        redo();
-    } else if (event->matches(Key::SelectAll)) {
-        selectAll();
-    } else if (event->matches(Key::Copy)) {
-        copy();
-    } else if (event->matches(Key::Paste)) {
-        // Shift+Ctrl+Insert pastes the selection where the X11 keys are the platform's.
-        const bool selection = event->key() == Qt::Key_Insert &&
-                               event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
-                               QGuiApplication::clipboard()->supportsSelection();
-        pasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
-    } else if (event->matches(Key::Cut)) {
-        cut();
-    } else if (event->matches(Key::DeleteEndOfLine)) {
-        moveCaret(size, true);
-        cut();
-    } else if (event->matches(Key::MoveToStartOfLine) || event->matches(Key::MoveToStartOfBlock)) {
-        moveCaret(0, false);
-    } else if (event->matches(Key::MoveToEndOfLine) || event->matches(Key::MoveToEndOfBlock)) {
-        moveCaret(size, false);
-    } else if (event->matches(Key::SelectStartOfLine) || event->matches(Key::SelectStartOfBlock)) {
-        moveCaret(0, true);
-    } else if (event->matches(Key::SelectEndOfLine) || event->matches(Key::SelectEndOfBlock)) {
-        moveCaret(size, true);
-    } else if (event->matches(Key::MoveToNextChar)) {
-        moveCaret(nextCharacter(m_caret), false);
-    } else if (event->matches(Key::SelectNextChar)) {
-        moveCaret(nextCharacter(m_caret), true);
-    } else if (event->matches(Key::MoveToPreviousChar)) {
-        moveCaret(previousCharacter(m_caret), false);
-    } else if (event->matches(Key::SelectPreviousChar)) {
-        moveCaret(previousCharacter(m_caret), true);
-    } else if (event->matches(Key::MoveToNextWord)) {
-        moveCaret(wordEndAfter(m_caret), false);
-    } else if (event->matches(Key::MoveToPreviousWord)) {
-        moveCaret(wordStartBefore(m_caret), false);
-    } else if (event->matches(Key::SelectNextWord)) {
-        moveCaret(wordEndAfter(m_caret), true);
-    } else if (event->matches(Key::SelectPreviousWord)) {
-        moveCaret(wordStartBefore(m_caret), true);
-    } else if (event->matches(Key::Delete)) {
-        if (hasSelectedText()) {
-            eraseSelection(EditHistory::Kind::Erasing);
-        } else {
-            edit(m_caret, nextCharacter(m_caret), QString(), EditHistory::Kind::Erasing);
+    using Kind = EditHistory::Kind;
+    static constexpr KeyAction actions[] = {
+        {Key::Undo, [](TextBox& box, const QKeyEvent&) { box.undo(); }},
+        {Key::Redo, [](TextBox& box, const QKeyEvent&) { box.redo(); }},
+        {Key::SelectAll, [](TextBox& box, const QKeyEvent&) { box.selectAll(); }},
+        {Key::Copy, [](TextBox& box, const QKeyEvent&) { box.copy(); }},
+        {Key::Paste,
+         [](TextBox& box, const QKeyEvent& event) {
+             // Shift+Ctrl+Insert pastes the selection where the X11 keys are the platform's.
+             const bool selection =
+                 event.key() == Qt::Key_Insert &&
+                 event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                 QGuiApplication::clipboard()->supportsSelection();
+             box.pasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
+         }},
+        {Key::Cut, [](TextBox& box, const QKeyEvent&) { box.cut(); }},
+        {Key::DeleteEndOfLine,
+         [](TextBox& box, const QKeyEvent&) {
+             box.moveCaret(box.m_text.size(), true);
+             box.cut();
+         }},
+        {Key::MoveToStartOfLine, [](TextBox& box, const QKeyEvent&) { box.moveCaret(0, false); }},
+        {Key::MoveToStartOfBlock, [](TextBox& box, const QKeyEvent&) { box.moveCaret(0, false); }},
+        {Key::MoveToEndOfLine, [](TextBox& box, const QKeyEvent&) { box.end(false); }},
+        {Key::MoveToEndOfBlock, [](TextBox& box, const QKeyEvent&) { box.end(false); }},
+        {Key::SelectStartOfLine, [](TextBox& box, const QKeyEvent&) { box.moveCaret(0, true); }},
+        {Key::SelectStartOfBlock, [](TextBox& box, const QKeyEvent&) { box.moveCaret(0, true); }},
+        {Key::SelectEndOfLine, [](TextBox& box, const QKeyEvent&) { box.end(true); }},
+        {Key::SelectEndOfBlock, [](TextBox& box, const QKeyEvent&) { box.end(true); }},
+        {Key::MoveToNextChar,
+         [](TextBox& box, const QKeyEvent&) {
+             box.moveCaret(box.nextCharacter(box.m_caret), false);
+         }},
+        {Key::SelectNextChar,
+         [](TextBox& box, const QKeyEvent&) {
+             box.moveCaret(box.nextCharacter(box.m_caret), true);
+         }},
+        {Key::MoveToPreviousChar,
+         [](TextBox& box, const QKeyEvent&) {
+             box.moveCaret(box.previousCharacter(box.m_caret), false);
+         }},
+        {Key::SelectPreviousChar,
+         [](TextBox& box, const QKeyEvent&) {
+             box.moveCaret(box.previousCharacter(box.m_caret), true);
+         }},
+        {Key::MoveToNextWord,
+         [](TextBox& box, const QKeyEvent&) {
+             box.moveCaret(box.wordEndAfter(box.m_caret), false);
+         }},
+        {Key::MoveToPreviousWord,
+         [](TextBox& box, const QKeyEvent&) {
+             box.moveCaret(box.wordStartBefore(box.m_caret), false);
+         }},
+        {Key::SelectNextWord,
+         [](TextBox& box, const QKeyEvent&) {
+             box.moveCaret(box.wordEndAfter(box.m_caret), true);
+         }},
+        {Key::SelectPreviousWord,
+         [](TextBox& box, const QKeyEvent&) {
+             box.moveCaret(box.wordStartBefore(box.m_caret), true);
+         }},
+        {Key::Delete,
+         [](TextBox& box, const QKeyEvent&) {
+             if (box.hasSelectedText()) {
+                 box.eraseSelection(Kind::Erasing);
+             } else {
+                 box.edit(box.m_caret, box.nextCharacter(box.m_caret), QString(), Kind::Erasing);
+             }
+         }},
+        {Key::DeleteEndOfWord,
+         [](TextBox& box, const QKeyEvent&) {
+             if (!box.hasSelectedText()) {
+                 box.moveCaret(box.wordEndAfter(box.m_caret), true);
+             }
+             box.eraseSelection(Kind::Other);
+         }},
+        {Key::DeleteStartOfWord,
+         [](TextBox& box, const QKeyEvent&) {
+             if (!box.hasSelectedText()) {
+                 box.moveCaret(box.wordStartBefore(box.m_caret), true);
+             }
+             box.eraseSelection(Kind::Other);
+         }},
+        {Key::DeleteCompleteLine,
+         [](TextBox& box, const QKeyEvent&) {
+             box.selectAll();
+             box.eraseSelection(Kind::Other);
+         }},
+    };
+    return actions;
+}
+
+bool TextBox::isBackspace(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Backspace &&
+           (event.modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
+}
+
+bool TextBox::takesKey(const QKeyEvent& event) {
+    const std::span<const KeyAction> actions = keyActions();
+    return std::any_of(actions.begin(), actions.end(),
+                       [&](const KeyAction& action) { return event.matches(action.key); }) ||
+           isBackspace(event) || isTypedText(event);
+}
+
+bool TextBox::handleKey(QKeyEvent* event) {
+    for (const KeyAction& action : keyActions()) {
+        if (event->matches(action.key)) {
+            action.act(*this, *event);
+            return true;
         }
-    } else if (event->matches(Key::DeleteEndOfWord)) {
-        if (!hasSelectedText()) {
-            moveCaret(wordEndAfter(m_caret), true);
-        }
-        eraseSelection(EditHistory::Kind::Other);
-    } else if (event->matches(Key::DeleteStartOfWord)) {
-        if (!hasSelectedText()) {
-            moveCaret(wordStartBefore(m_caret), true);
-        }
-        eraseSelection(EditHistory::Kind::Other);
-    } else if (event->matches(Key::DeleteCompleteLine)) {
-        selectAll();
-        eraseSelection(EditHistory::Kind::Other);
-    } else if (event->key() == Qt::Key_Backspace &&
-               (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier) {
+    }
+    if (isBackspace(*event)) {
         if (hasSelectedText()) {
             eraseSelection(EditHistory::Kind::Erasing);
         } else if (m_caret > 0) {
@@ -444,18 +454,19 @@ bool TextBox::handleKey(QKeyEvent* event) {
                                        : m_caret - 1;
             edit(from, m_caret, QString(), EditHistory::Kind::Erasing);
         }
-    } else if (isTypedText(*event)) {
-        edit(selectionStart(), selectionEnd(), event->text(), EditHistory::Kind::Typing);
-    } else {
-        return false;
+        return true;
     }
-    return true;
+    if (isTypedText(*event)) {
+        edit(selectionStart(), selectionEnd(), event->text(), EditHistory::Kind::Typing);
+        return true;
+    }
+    return false;
 }
 
 bool TextBox::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (isEditingKey(*key)) {
+        if (takesKey(*key)) {
             key->accept();
             return true;
         }

@@ -5,8 +5,10 @@
 
 #include <QBasicTimer>
 #include <QClipboard>
+#include <QKeySequence>
 #include <QWidget>
 #include <optional>
+#include <span>
 
 class QMenu;
 class QStyleOptionFrame;
@@ -108,6 +110,15 @@ private:
     void caretMoved();
     void eraseSelection(EditHistory::Kind kind);
     void pasteFrom(QClipboard::Mode mode);
+    // A standard key and what it does to the box.
+    struct KeyAction {
+        QKeySequence::StandardKey key;
+        void (*act)(TextBox& box, const QKeyEvent& event);
+    };
+    static std::span<const KeyAction> keyActions();
+    static bool isBackspace(const QKeyEvent& event);
+    // Whether the box takes the key before any shortcut of its window.
+    static bool takesKey(const QKeyEvent& event);
     bool handleKey(QKeyEvent* event);
     qsizetype room() const;
     qsizetype wordStartBefore(qsizetype position) const;
