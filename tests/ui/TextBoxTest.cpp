@@ -5,6 +5,7 @@
 #include "UiDriver.h"
 #include "ui/windows/TableWindow.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -139,6 +140,17 @@ private slots:
         row("paste in the middle", Caret::InMiddle, [] {
             QGuiApplication::clipboard()->setText(QStringLiteral("123"));
             pressKey(Qt::Key_V, Qt::ControlModifier);
+        });
+        row("the soft keyboard's whole text again", Caret::InMiddle, [] {
+            QWidget* box = QApplication::focusWidget();
+            QInputMethodQueryEvent query(Qt::ImSurroundingText | Qt::ImCursorPosition);
+            QCoreApplication::sendEvent(box, &query);
+            QString text = query.value(Qt::ImSurroundingText).toString();
+            const int cursor = query.value(Qt::ImCursorPosition).toInt();
+            text.insert(cursor, u'5');
+            QInputMethodEvent change;
+            change.setCommitString(text, -cursor, static_cast<int>(text.size() - 1));
+            QCoreApplication::sendEvent(box, &change);
         });
         row("undo of a digit", Caret::InMiddle, [] {
             typeText(QStringLiteral("5"));

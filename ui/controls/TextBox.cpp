@@ -130,9 +130,23 @@ void TextBox::insert(const QString& text) {
 }
 
 void TextBox::replace(qsizetype start, qsizetype end, const QString& text) {
+    start = std::clamp<qsizetype>(start, 0, m_text.size());
+    end = std::clamp<qsizetype>(end, start, m_text.size());
+    // A soft keyboard or a screen reader gives the whole text again for a key: only what
+    // differs is edited, so that the key is read and kept for undo as what it changed.
+    const qsizetype most = std::min(end - start, text.size());
+    qsizetype same = 0;
+    while (same < most && m_text[start + same] == text[same]) {
+        ++same;
+    }
+    qsizetype sameAfter = 0;
+    while (sameAfter < most - same &&
+           m_text[end - 1 - sameAfter] == text[text.size() - 1 - sameAfter]) {
+        ++sameAfter;
+    }
     m_history.separate();
-    edit(std::clamp<qsizetype>(start, 0, m_text.size()),
-         std::clamp<qsizetype>(end, start, m_text.size()), text, EditHistory::Kind::Other);
+    edit(start + same, end - sameAfter, text.mid(same, text.size() - same - sameAfter),
+         EditHistory::Kind::Other);
 }
 
 void TextBox::undo() {
@@ -501,12 +515,10 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
         m_caret - (replacedFrom <= 0 ? std::min(-replacedFrom, replaced) : 0);
     const qsizetype start = std::clamp<qsizetype>(m_caret + replacedFrom, 0, m_text.size());
     const qsizetype end = std::clamp<qsizetype>(start + replaced, start, m_text.size());
-    if (!committed.isEmpty() || start != end) {
-        edit(start, end, committed, EditHistory::Kind::Other);
-    }
-    if (committed.isEmpty()) {
-        m_caret = m_anchor = std::clamp<qsizetype>(caretAfter, 0, m_text.size());
-    }
+    replace(start, end, committed);
+    // The caret after what was committed, or moved back by what went from before it.
+    m_caret = m_anchor = std::clamp<qsizetype>(
+        committed.isEmpty() ? caretAfter : start + committed.size(), 0, m_text.size());
     for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
         if (attribute.type == QInputMethodEvent::Selection) {
             const qsizetype size = m_text.size();
