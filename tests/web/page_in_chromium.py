@@ -18,6 +18,9 @@ import time
 import types
 
 import play_in_chromium as play
+from drive import layout_table, rolls
+from drive.picture import ink, same_ink
+from drive.table_picture import FACE_NAMES, Faces
 
 fail = play.fail
 
@@ -218,7 +221,7 @@ def stake_ink(page, player, table):
     page.type_text(play.STAKE)
     page.key("Tab")
     player.settled()
-    return play.ink(player.cut(table.box("bet", 3)))
+    return ink(player.cut(table.box("bet", 3)))
 
 
 def wait_for(page, expression, what, timeout=10):
@@ -252,7 +255,7 @@ def check_soft_keyboard(page, site_url, faces, stake):
     wait_for(page, "document.activeElement.tagName === 'CANVAS'",
              "Tab from the bet box left the browser's focus in its text field")
     player.settled()
-    if not play.same_ink(play.ink(player.cut(table.box("bet", 3))), stake):
+    if not same_ink(ink(player.cut(table.box("bet", 3))), stake):
         fail(f"the stake {play.STAKE} typed through the phone's keyboard did not reach the bet "
              "box")
     page.key("Space")
@@ -262,7 +265,7 @@ def check_soft_keyboard(page, site_url, faces, stake):
     for roll in range(1, 61):
         page.tap(*table.centre("roolincom"))
         player.settled()
-        if play.Faces.value(player, table.box("roll1"), faces.big) is None:
+        if Faces.value(player, table.box("roll1"), faces.big) is None:
             fail(f"roll {roll} by a tap showed no dice")
         if player.cut(table.box("passbut")) == pass_clear:
             break
@@ -322,7 +325,7 @@ def check_wrong_type(page, site_dir, faces):
     page.key("Space")
     page.key("Enter")
     deadline = time.monotonic() + 10
-    while play.Faces.value(player, table.box("roll1"), faces.big) is None:
+    while Faces.value(player, table.box("roll1"), faces.big) is None:
         if time.monotonic() > deadline:
             fail("served as application/octet-stream, the game did not roll the dice")
         time.sleep(0.1)
@@ -434,7 +437,7 @@ def accessible_dice(page, place):
     values = []
     for which in ("first", "second"):
         word = accessible(page, "StaticText", f"{place}, {which} die: ").name.split(": ")[1]
-        values.append(play.FACE_NAMES.index(word) + 1 if word in play.FACE_NAMES else None)
+        values.append(FACE_NAMES.index(word) + 1 if word in FACE_NAMES else None)
     return values
 
 
@@ -459,36 +462,34 @@ def check_accessible_game(page, site_url, faces):
         if time.monotonic() > deadline:
             fail("the radio Pass in the accessibility tree did not take the pass side")
         time.sleep(0.1)
-    come_out = None
-    for roll in range(1, 61):
+
+    def roll(number):
+        """What the tree reads after the roll, its dice found the page's."""
         activate(page, accessible(page, "button", "Roll Dice"))
         reading = {}
 
         def tree_reads_shown_dice():
             reading["tree"] = accessible_dice(page, "you rolled")
-            reading["page"] = [play.Faces.value(player, table.box(name), faces.big)
+            reading["page"] = [Faces.value(player, table.box(name), faces.big)
                                for name in ("roll1", "roll2")]
             return None not in reading["tree"] and reading["tree"] == reading["page"]
 
         wait_for_picture(player, tree_reads_shown_dice,
-                         f"roll {roll}: the accessibility tree's dice are not the page's")
-        dice = reading["tree"]
-        come_out = come_out or dice
-        if accessible_dice(page, "opening roll") != come_out:
-            fail(f"roll {roll}: the tree's opening roll is not the come-out {come_out}")
-        if not accessible(page, "radio", "Pass").checked:
-            break
-    else:
-        fail("no game played from the accessibility tree settled in 60 rolls")
+                         f"roll {number}: the accessibility tree's dice are not the page's")
+        message = accessible(page, "StaticText", "message:").name.split(":", 1)[1].strip()
+        bankroll = accessible(page, "StaticText", "bankroll:").name
+        return rolls.Shown(tuple(reading["tree"]), tuple(accessible_dice(page, "opening roll")),
+                           message, accessible(page, "radio", "Pass").checked,
+                           lambda amount: bankroll == f"bankroll: {amount:g}")
+
+    settled, rolled, shown = rolls.play_game(roll, play.START_BANKROLL, int(play.STAKE))
     # The game as the tree's numbers decide it.
-    outcome = play.settled_outcome(come_out, dice, roll)
-    message = accessible(page, "StaticText", "message: ").name
-    bankroll = accessible(page, "StaticText", "bankroll: ").name
-    moved = int(play.STAKE) if outcome == "won" else -int(play.STAKE)
-    if (message, bankroll) != (f"message: {play.layout_table.message(outcome)}",
-                               f"bankroll: {play.START_BANKROLL + moved}"):
-        fail(f"the game the tree's dice {come_out}, then {dice}, settle reads '{message}' and "
-             f"'{bankroll}' there")
+    outcome = play.settled_outcome(list(shown.small), list(shown.big), rolled)
+    if outcome != settled:
+        fail(f"the game the tree's dice {shown.small}, then {shown.big}, settle reads "
+             f"'{layout_table.message(settled)}' there")
+    message = layout_table.message(settled)
+    bankroll = play.START_BANKROLL + rolls.MOVES[settled] * int(play.STAKE)
     # The program's focus follows the tree's to About, which draws it so, and leaves the tree's
     # there.
     about_unfocused = player.cut(table.box("aboutcom"))
@@ -513,8 +514,8 @@ def check_accessible_game(page, site_url, faces):
             time.sleep(0.1)
     accessible(page, "button", "Roll Dice")
     check_no_faults(page, "the accessibility tree's game")
-    print(f"played by the accessibility tree alone: '{message}', '{bankroll}' after {roll} "
-          "rolls; About and Quit? read and answered")
+    print(f"played by the accessibility tree alone: '{message}', the bankroll at {bankroll} "
+          f"after {rolled} rolls; About and Quit? read and answered")
 
 
 def checks(page, site_url, faces):
