@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """The real program as an X client of a Weston's XWayland, offered the states it must not take
-on every window in turn: a double click on the caption bar Weston draws round X windows (which
-sizes a window to the screen without saying so in _NET_WM_STATE), Weston's keys for maximize
-(Super+Shift+M) and full screen (Super+Shift+F), and every button of that caption bar: its icon
+on every window in turn: a double click on the caption bar Weston draws round X windows, Weston's
+keys for maximize (Super+Shift+M) and full screen (Super+Shift+F) and its resize (Super and the
+right button dragged), which size a window without saying so in _NET_WM_STATE, and every button of that caption bar: its icon
 does nothing, the splash's close box does nothing, the table's gives a fresh table and a
 dialog's takes the dialog away.
 
@@ -29,6 +29,8 @@ import x_windows  # noqa: E402
 # end, the middle of each this far in from the client area's edge and up from its top.
 ICON_FROM_LEFT, CLOSE_FROM_RIGHT, BUTTON_ABOVE = 6, 13, 13
 KEYS = ("Super_L+Shift_L+m", "Super_L+Shift_L+f")
+# Weston's resize: the right button dragged with Super held, here from the lower right corner.
+RESIZE = "Super+right-drag"
 # Long enough for the compositor's answer, a frame drawn at the new size and its undoing.
 SETTLE_SECONDS = 0.8
 
@@ -70,8 +72,12 @@ def offer(program, name, area, what):
         x_windows.click(title_bar(area))
     elif what == "icon":
         x_windows.click(icon(area))
+    elif what == RESIZE:
+        corner = (area.left + area.width - 10, area.top + area.height - 10)
+        x_windows.drag(corner, (corner[0] + 90, corner[1] + 60), 3, "Super_L", seat=True)
     else:
-        x_windows.run("keys", what)
+        # Through the compositor's seat, as keys sent to XWayland never reach Weston.
+        x_windows.run("keys", what, seat=True)
     check_running(program, what, name)
     now = placed(name)
     print(f"{layout_table.title(name)!r} after {what}: {now}")
@@ -81,7 +87,7 @@ def offer(program, name, area, what):
 
 def offer_all(program, name):
     area = placed(name)
-    for what in ("double click", *KEYS, "icon"):
+    for what in ("double click", *KEYS, RESIZE, "icon"):
         offer(program, name, area, what)
     return area
 
