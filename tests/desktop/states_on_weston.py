@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The real program natively on a Weston nested in an X server, offered the states it must not
-take, Weston's keys for maximize (Super+Shift+M) and full screen (Super+Shift+F), on every
-window in turn, and every button of the caption bar the program draws there pressed.
+take, Weston's keys for maximize (Super+Shift+M) and full screen (Super+Shift+F) and its resize
+(Super and the right button dragged), on every window in turn, and every button of the caption bar the program draws there pressed.
 
 Runs inside a D-Bus session, with WAYLAND_DISPLAY naming the compositor and DISPLAY the X server
 it is nested in, whose screen is the compositor's output: clicks and keys are sent there through
@@ -35,7 +35,10 @@ import x_windows  # noqa: E402
 
 # The scale the program draws at, which the command line may set.
 scale = 1.0
-OFFERS = ("Super_L+Shift_L+m", "Super_L+Shift_L+f")
+# Weston's keys for maximize and full screen, and its resize: the right button dragged with
+# Super held, here from the window's lower right corner.
+RESIZE = "Super+right-drag"
+OFFERS = ("Super_L+Shift_L+m", "Super_L+Shift_L+f", RESIZE)
 # Weston's window switcher, which also brings a minimized window back.
 SWITCHER = "Super_L+Tab"
 # Long enough for the compositor's answer, a frame drawn at the new size and its undoing.
@@ -270,7 +273,16 @@ def check_running(program, what, name):
 def offer(program, desktop, name, area, what, ignored=None):
     """Offers the window a state it must refuse; it must stand as it stood, and the program
     run on."""
-    x_windows.run("keys", what)
+    if what == RESIZE:
+        # Outwards, as Weston holds a window to its smallest size, but on the screen, where the
+        # cursor is drawn.
+        screen = x_windows.screen()
+        corner = (area.left + area.width - 10, area.top + area.height - 10)
+        further = (min(corner[0] + 90, screen.width - 2), min(corner[1] + 60, screen.height - 2))
+        x_windows.drag(corner, further, 3, "Super_L")
+        pointer_places.extend((corner, further))
+    else:
+        x_windows.run("keys", what)
     check_running(program, what, name)
     now = window_area(desktop, name, ignored)
     print(f"{layout_table.title(name)!r} after {what}: {now}")
@@ -278,6 +290,10 @@ def offer(program, desktop, name, area, what, ignored=None):
     atspi.check((now.width, now.height) == (area.width, area.height),
                 f"after {what}, {layout_table.title(name)!r} is {now.width}x{now.height}, "
                 f"not {area.width}x{area.height}")
+    # A resize from the lower right corner leaves the upper left where it was: a corner that
+    # moved is a window that took the size it was dragged to.
+    atspi.check(what != RESIZE or now == area, f"after {what}, {layout_table.title(name)!r} "
+                f"ends at {now}, not at {area}")
     return now
 
 

@@ -29,7 +29,8 @@ import x_windows  # noqa: E402
 # end, the middle of each this far in from the client area's edge and up from its top.
 ICON_FROM_LEFT, CLOSE_FROM_RIGHT, BUTTON_ABOVE = 6, 13, 13
 KEYS = ("Super_L+Shift_L+m", "Super_L+Shift_L+f")
-# Weston's resize: the right button dragged with Super held, here from the lower right corner.
+# Weston's resize: the right button dragged with Super held, here from the lower right corner
+# inwards.
 RESIZE = "Super+right-drag"
 # Long enough for the compositor's answer, a frame drawn at the new size and its undoing.
 SETTLE_SECONDS = 0.8
@@ -74,7 +75,7 @@ def offer(program, name, area, what):
         x_windows.click(icon(area))
     elif what == RESIZE:
         corner = (area.left + area.width - 10, area.top + area.height - 10)
-        x_windows.drag(corner, (corner[0] + 90, corner[1] + 60), 3, "Super_L", seat=True)
+        x_windows.drag(corner, (corner[0] - 90, corner[1] - 60), 3, "Super_L", seat=True)
     else:
         # Through the compositor's seat, as keys sent to XWayland never reach Weston.
         x_windows.run("keys", what, seat=True)
