@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The real program natively on a Weston nested in an X server, offered the states it must not
 take, Weston's keys for maximize (Super+Shift+M) and full screen (Super+Shift+F) and its resize
-(Super and the right button dragged), on every window in turn, and every button of the caption bar the program draws there pressed.
+(Super and the right button dragged), on every window in turn, and every button of the caption
+bar the program draws there pressed.
 
 Runs inside a D-Bus session, with WAYLAND_DISPLAY naming the compositor and DISPLAY the X server
 it is nested in, whose screen is the compositor's output: clicks and keys are sent there through

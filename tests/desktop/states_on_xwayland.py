@@ -2,9 +2,9 @@
 """The real program as an X client of a Weston's XWayland, offered the states it must not take
 on every window in turn: a double click on the caption bar Weston draws round X windows, Weston's
 keys for maximize (Super+Shift+M) and full screen (Super+Shift+F) and its resize (Super and the
-right button dragged), which size a window without saying so in _NET_WM_STATE, and every button of that caption bar: its icon
-does nothing, the splash's close box does nothing, the table's gives a fresh table and a
-dialog's takes the dialog away.
+right button dragged), which size a window without saying so in _NET_WM_STATE, and every button
+of that caption bar: its icon does nothing, the splash's close box does nothing, the table's
+gives a fresh table and a dialog's takes the dialog away.
 
 Runs inside a D-Bus session, on a Weston nested in an X server of its own (with-weston.sh
 --xwayland): DISPLAY names XWayland's display, where the project's X probe reads the windows
