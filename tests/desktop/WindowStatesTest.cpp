@@ -103,7 +103,7 @@ std::vector<Means> managersOwn(const std::string& manager, const std::string& wi
             minimizing("hide button", button(80, 11));
             own.push_back({"roll-up button, twice", {button(60, 11), button(60, 11)}});
         }
-    } else if (manager == "openbox") {
+    } else if (manager == "openbox" && table) {
         minimizing("minimize button", button(43, 10));
         own.push_back({"maximize button", {button(27, 10)}});
     } else if (manager == "xfwm4") {
@@ -239,10 +239,10 @@ class WindowStatesTest : public QObject {
                                    "_NET_WM_ACTION_MAXIMIZE_VERT"}) {
             QVERIFY2(!has(offered, action), action);
         }
+        // openbox draws its minimize button, and a dead maximize button beside it, exactly where
+        // it offers minimize.
         if (!mayMinimize(name)) {
-            // openbox offers it whatever the window's hints say.
-            const bool heedless = qEnvironmentVariable("ZARVO_WINDOW_MANAGER") == "openbox";
-            QVERIFY2(heedless || !has(offered, "_NET_WM_ACTION_MINIMIZE"), "minimize offered");
+            QVERIFY2(!has(offered, "_NET_WM_ACTION_MINIMIZE"), "minimize offered");
         }
     }
 

@@ -74,6 +74,25 @@ xcb_window_t runningManager(xcb_connection_t* connection) {
                                                        : xcb_window_t{XCB_WINDOW_NONE};
 }
 
+// The name the running window manager gives itself, in UTF-8; empty where none runs.
+QByteArray managerName(xcb_connection_t* connection) {
+    const xcb_window_t manager = runningManager(connection);
+    if (manager == XCB_WINDOW_NONE) {
+        return {};
+    }
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, manager, atom(connection, "_NET_WM_NAME"),
+                         atom(connection, "UTF8_STRING"), 0, 64);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    QByteArray name;
+    if (reply != nullptr && reply->format == 8) {
+        name = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                          xcb_get_property_value_length(reply));
+    }
+    free(reply);
+    return name;
+}
+
 bool managerAnswersFrameRequests(xcb_connection_t* connection) {
     if (runningManager(connection) == XCB_WINDOW_NONE) {
         return false;
@@ -220,10 +239,26 @@ void keepOffTaskbar(QWidget* window) {
     // mutter gives a dialog that nothing owns a taskbar button whatever it asks, so a window
     // owned by none (the splash) calls itself a normal window; its caption bar keeps only the
     // buttons the toolkit's Motif hints allow.
+    const xcb_atom_t typeAtom = atom(connection, "_NET_WM_WINDOW_TYPE");
     if (window->windowHandle()->transientParent() == nullptr) {
         const xcb_atom_t normal = atom(connection, "_NET_WM_WINDOW_TYPE_NORMAL");
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id,
-                            atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &normal);
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, typeAtom, XCB_ATOM_ATOM, 32, 1,
+                            &normal);
+    }
+    // openbox draws a minimize button on a window of every type but a few, whatever its Motif
+    // hints say, and beside it a dead maximize button; of those few only a menu keeps its
+    // caption bar and close box. So there these windows, which have no minimize button, call
+    // themselves menus first (a manager takes the first type it knows), and openbox offers
+    // them neither minimize nor full screen.
+    if (!window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint) &&
+        managerName(connection) == "Openbox") {
+        std::vector<uint32_t> types = property(connection, id, typeAtom, XCB_ATOM_ATOM);
+        const xcb_atom_t menu = atom(connection, "_NET_WM_WINDOW_TYPE_MENU");
+        if (types.empty() || types.front() != menu) {
+            types.insert(types.begin(), menu);
+        }
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, typeAtom, XCB_ATOM_ATOM, 32,
+                            static_cast<uint32_t>(types.size()), types.data());
     }
     xcb_flush(connection);
 }
