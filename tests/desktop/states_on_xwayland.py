@@ -9,7 +9,8 @@ gives a fresh table and a dialog's takes the dialog away.
 Runs inside a D-Bus session, on a Weston nested in an X server of its own (with-weston.sh
 --xwayland): DISPLAY names XWayland's display, where the project's X probe reads the windows
 and sends clicks and keys through the compositor's seat. After each offer the program must run
-on and the window stand where it stood, at its size; the game is played on through AT-SPI, and
+on and the window stand where it stood, at its size, the splash and the table centred by that
+caption bar's frame; the game is played on through AT-SPI, and
 Yes in Quit? ends the program with status 0. Titles and sizes come from the layout table
 (ZARVO_LAYOUT_TABLE).
 """
@@ -28,6 +29,9 @@ import x_windows  # noqa: E402
 # Weston's caption bar for X windows: its icon at the left end and its close box at the right
 # end, the middle of each this far in from the client area's edge and up from its top.
 ICON_FROM_LEFT, CLOSE_FROM_RIGHT, BUTTON_ABOVE = 6, 13, 13
+# The frame Weston draws round X windows: this wide at the sides and below, under a caption bar
+# this high. A window nothing owns is centred by it; Weston places a dialog itself.
+FRAME_SIDE, CAPTION_BAR = 6, 27
 KEYS = ("Super_L+Shift_L+m", "Super_L+Shift_L+f")
 # Weston's resize: the right button dragged with Super held, here from the lower right corner
 # inwards.
@@ -44,6 +48,15 @@ def placed(name):
     atspi.check((place.width, place.height) == size,
                 f"{caption!r} shows at {place}, not at its size {size}")
     return place
+
+
+def check_centred(name, area):
+    screen = x_windows.screen()
+    left = (screen.width - area.width - 2 * FRAME_SIDE) / 2 + FRAME_SIDE
+    top = (screen.height - area.height - CAPTION_BAR - FRAME_SIDE) / 2 + CAPTION_BAR
+    atspi.check(abs(area.left - left) <= 0.5 and abs(area.top - top) <= 0.5,
+                f"{layout_table.title(name)!r} shows at {area}, not centred by its frame with "
+                f"its client area at {left},{top}")
 
 
 def icon(area):
@@ -124,6 +137,7 @@ def play_life(program):
     # for a double click and its close box only, and on a busy machine not even for that.
     try:
         splash = placed("Title")
+        check_centred("Title", splash)
         offer(program, "Title", splash, "double click")
         x_windows.click(close_box(splash))
         check_running(program, "the close box", "Title")
@@ -134,6 +148,7 @@ def play_life(program):
     atspi.wait_for("the splash to go", lambda: not atspi.showing_window(pid, "Title"))
 
     area = offer_all(program, "zarvo1")
+    check_centred("zarvo1", area)
     atspi.play(pid)
     table = fresh_table(program, area)
     about = check_dialog(program, table, "about", "aboutcom")

@@ -116,6 +116,21 @@ QMargins framePropertyOf(xcb_connection_t* connection, const QWidget* window) {
     return {logical(extents[0]), logical(extents[2]), logical(extents[1]), logical(extents[3])};
 }
 
+// Weston's window manager for XWayland frames X windows without a word of it: no frame request,
+// no _NET_FRAME_EXTENTS. Its frame is fixed, six pixels at the sides and below and a caption bar
+// of 27 (with a shadow round it that takes no clicks), and it puts the frame's corner, not the
+// client's, where a window is asked to stand. So the frame is given as lying all right of and
+// below the client's corner: the window asked to stand at the frame's corner stands there.
+constexpr char westonManager[] = "Weston WM";
+constexpr int westonSide = 6;
+constexpr int westonCaptionBar = 27;
+
+QMargins westonFrame(const QWidget* window) {
+    const qreal ratio = window->devicePixelRatioF();
+    const auto logical = [ratio](int pixels) { return qRound(pixels / ratio); };
+    return {0, 0, logical(2 * westonSide), logical(westonCaptionBar + westonSide)};
+}
+
 // EWMH: the window manager sets _NET_FRAME_EXTENTS on a window that is not mapped yet.
 std::optional<QMargins> askManagerForFrame(xcb_connection_t* connection, const QWidget* window) {
     const auto id = static_cast<xcb_window_t>(window->winId());
@@ -182,6 +197,9 @@ QMargins expectedFrame(QWidget* window) {
         // Not on X: the frame the toolkit itself draws or knows of, if any.
         window->winId();
         return window->windowHandle()->frameMargins();
+    }
+    if (managerName(connection) == westonManager) {
+        return westonFrame(window);
     }
     // A manager that left a request unanswered is not asked again: every window would wait.
     static xcb_window_t silentManager = XCB_WINDOW_NONE;
