@@ -96,8 +96,8 @@ def offer(program, desktop, desk, name, area, what, ignored=None):
 
 
 def minimize_and_back(program, desktop, desk, name, area, ignored=None):
-    """Super+H: the window stays where it stood, or goes and Alt+Tab gives it back there, at
-    its size."""
+    """Super+H: the window stays where it stood, or, the table alone, which has a minimize
+    button, goes and Alt+Tab gives it back there, at its size."""
     title = layout_table.title(name)
 
     def inside(shot):
@@ -110,6 +110,7 @@ def minimize_and_back(program, desktop, desk, name, area, ignored=None):
     # Gone where the screen there is as it was before the window showed.
     if changed_area(inside(desk), inside(desktop.pixels())) is None:
         print(f"{title!r} went on Super+H")
+        atspi.check(name == "zarvo1", f"Super+H minimized {title!r}, which has no way to be")
         desktop.keys("Alt+Tab")
     now = steady_area(desktop, desk, name, ignored)
     print(f"{title!r} after Super+H (and Alt+Tab if it went): {now}")
@@ -130,6 +131,8 @@ def check_window(program, desktop, desk, name, ignored=None):
     for what in REFUSED:
         offer(program, desktop, desk, name, area, what, ignored)
     minimize_and_back(program, desktop, desk, name, area, ignored)
+    atspi.check(window.getState().contains(atspi.pyatspi.STATE_ACTIVE),
+                f"{title!r} lost the keyboard to Super+H")
     return area
 
 
@@ -167,7 +170,9 @@ def check_dialog(program, desktop, table, table_area, name, opener, touched=Fals
         atspi.press_button(table, "zarvo1", opener)
     dialog = atspi.wait_for(f"the dialog {layout_table.title(name)!r}",
                             lambda: atspi.showing_window(program.pid, name))
-    check_window(program, desktop, desk, name, band)
+    area = check_window(program, desktop, desk, name, band)
+    states_on_weston.check_blocked(program, dialog, name, table_area, desktop.press,
+                                   desktop.pixels, area, DITHER)
     return dialog
 
 

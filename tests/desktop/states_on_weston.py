@@ -238,13 +238,11 @@ def check_presses(program, desktop, name, area, ignored):
     inside = (area.left + frame().left + scaled(4), area.top + area.height // 2)
     park_pointer()
     before = screen_pixels()
-    x_windows.press(close)
-    pointer_places.append(close)
+    hold(close)
     atspi.wait_for(f"the close box of {title!r} to show pressed",
                    lambda: changed_area(before, screen_pixels()) is not None)
     x_windows.move(inside)
-    x_windows.press(inside, down=False)
-    pointer_places.append(inside)
+    hold(inside, down=False)
     check_running(program, "the close box let go elsewhere", name)
     atspi.check(atspi.showing_window(program.pid, name) is not None,
                 f"the close box let go over the client area closed {title!r}")
@@ -295,12 +293,63 @@ def open_dialog(program, table, table_area, name, opener):
     return dialog, area, desktop, band
 
 
+def hold(point, down=True):
+    x_windows.press(point, down)
+    pointer_places.append(point)
+
+
+def bare_point(place, covering, towards):
+    """The point of `place`, a rectangle on the screen, nearest `towards` that stands two pixels
+    clear of `covering`, the window over it if any."""
+    clear = covering and x_windows.Rect(covering.left - 2, covering.top - 2, covering.width + 4,
+                                        covering.height + 4)
+    bare = [(x, y) for y in range(place.top, place.top + place.height)
+            for x in range(place.left, place.left + place.width)
+            if not (clear and clear.contains((x, y)))]
+    atspi.check(bare, f"{place} stands wholly under {covering}")
+    return min(bare, key=lambda point: math.dist(point, towards))
+
+
+def check_blocked(program, dialog, name, table_area, press, pixels, covering=None,
+                  tolerance=0):
+    """While the dialog is up, a click on the table's contents and on each button of its
+    caption bar, where the dialog over it (`covering`) leaves them bare, does nothing but leave
+    the keyboard with the dialog, or give it back while the button is held: the program runs on
+    and the screen comes back to how it was, nothing closed, minimized or moved. `press` holds
+    the button down at a point or lets it go there; `pixels` is the screen as rows of RGB
+    bytes, compared to within `tolerance` in a channel."""
+    title = layout_table.title(name)
+    corner = (table_area.left + frame().left, table_area.top + frame().top)
+    width, height = map(scaled, layout_table.client_size("zarvo1"))
+    contents = x_windows.Rect(corner[0] + 2, corner[1] + 2, width - 4, height - 4)
+    presses = [("a click on the table's contents",
+                bare_point(contents, covering, (corner[0] + 4, corner[1] + 4)))]
+    for button, place in caption_buttons("zarvo1").items():
+        on_screen = x_windows.Rect(corner[0] + place.left, corner[1] + place.top, place.width,
+                                   place.height)
+        presses.append((f"the table's {button} button",
+                        bare_point(on_screen, covering, caption_button("zarvo1", table_area,
+                                                                       button))))
+    for what, point in presses:
+        before = pixels()
+        press(point)
+        atspi.wait_for(f"{title!r} to hold the keyboard as {what} is held",
+                       lambda: dialog.getState().contains(atspi.pyatspi.STATE_ACTIVE))
+        press(point, down=False)
+        check_running(program, what, name)
+        atspi.check(dialog.getState().contains(atspi.pyatspi.STATE_ACTIVE),
+                    f"{what} took the keyboard from {title!r}")
+        atspi.wait_for(f"the screen as it was before {what} under {title!r}",
+                       lambda: changed_area(before, pixels(), tolerance=tolerance) is None)
+
+
 def check_dialog(program, table, table_area, name, opener):
     """Opens the dialog, offers it every state and closes it by its close box; opens it again
     and returns it and where it stands."""
-    _, area, desktop, band = open_dialog(program, table, table_area, name, opener)
+    dialog, area, desktop, band = open_dialog(program, table, table_area, name, opener)
     check_caption_bar(name, area)
     check_caption_colours(name, area, True)
+    check_blocked(program, dialog, name, table_area, hold, screen_pixels)
     check_presses(program, desktop, name, area, band)
     for what in OFFERS:
         area = offer(program, desktop, name, area, what, band)

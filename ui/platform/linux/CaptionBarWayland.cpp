@@ -1,4 +1,5 @@
 #include "ui/platform/CaptionBar.h"
+#include "ui/platform/linux/ModalDialogWayland.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -13,6 +14,7 @@
 #include <QtWaylandClient/private/qwaylanddecorationplugin_p.h>
 #include <cmath>
 #include <optional>
+#include <private/qguiapplication_p.h>
 #include <private/qhighdpiscaling_p.h>
 #include <qpa/qplatformwindow.h>
 
@@ -48,7 +50,10 @@ public:
         const std::optional<CaptionBar::Button> under = buttonAt(local);
         if (isLeftClicked(buttons) && inCaption) {
             if (under) {
-                showPressed(under);
+                // A button of a window that a modal window blocks is dead, and looks it.
+                if (!isBlocked(window())) {
+                    showPressed(under);
+                }
             } else {
                 startMove(inputDevice, buttons);
             }
@@ -82,6 +87,11 @@ protected:
         if (!m_watchingFocus) {
             window()->installEventFilter(this);
             m_watchingFocus = true;
+        }
+        if (!m_markedModal && window()->modality() != Qt::NonModal &&
+            window()->transientParent() != nullptr) {
+            markModalDialog(window());
+            m_markedModal = true;
         }
         // The window with the keyboard shows it in its caption bar, as desktops do, in the
         // palette's selection colours; the rest of the frame stays as it is.
@@ -164,6 +174,13 @@ private:
         return placed;
     }
 
+    // A modal window leaves the windows it blocks no input, their caption bars' buttons
+    // included. A press there gives the keyboard to the modal window, which the compositor
+    // does: Weston by itself, mutter once told that the dialog is modal.
+    static bool isBlocked(QWindow* window) {
+        return QGuiApplicationPrivate::instance()->isWindowBlocked(window);
+    }
+
     std::optional<CaptionBar::Button> buttonAt(const QPointF& local) const {
         for (const CaptionBar::PlacedButton& button : buttons()) {
             if (QRectF(button.place).contains(local)) {
@@ -176,6 +193,9 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
             redraw();
+        } else if (event->type() == QEvent::Hide) {
+            // Shown again, the window has a surface of its own again.
+            m_markedModal = false;
         }
         return QWaylandAbstractDecoration::eventFilter(watched, event);
     }
@@ -200,7 +220,7 @@ private:
         QMetaObject::invokeMethod(
             window(),
             [target = QPointer<QWindow>(window()), button] {
-                if (target.isNull()) {
+                if (target.isNull() || isBlocked(target)) {
                     return;
                 }
                 if (button == CaptionBar::Button::Close) {
@@ -214,6 +234,7 @@ private:
 
     std::optional<CaptionBar::Button> m_pressed;
     bool m_watchingFocus = false;
+    bool m_markedModal = false;
 };
 
 class ProgramCaptionBarPlugin : public QtWaylandClient::QWaylandDecorationPlugin {
