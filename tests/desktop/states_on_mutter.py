@@ -4,8 +4,9 @@ window in turn: mutter's keys for maximize (Super+Up, Alt+F10), full screen (Sup
 as mutter binds none) and F11; then minimize (Super+H), after which Alt+Tab must bring the
 table back, and which must leave a dialog standing with the keyboard. While a dialog is up, a
 click on the table and its caption buttons, where the dialog leaves them bare, do nothing, and
-the dialog keeps the keyboard. The caption bar the program draws must show the splash's and the
-table's buttons and no others, and the splash's close box must do nothing. A touch on the table's contents is
+the dialog keeps the keyboard.
+The caption bar the program draws must show the splash's and the table's buttons
+and no others, and the splash's close box must do nothing. A touch on the table's contents is
 the table's: one slid from there over its close box neither closes nor moves the table, and one
 on About opens About.
 

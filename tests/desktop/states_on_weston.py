@@ -11,8 +11,9 @@ After each offer the program must run on and the window stand as it stood, at it
 splash's close box does nothing, the table's minimize button hides it until Weston's switcher
 (Super+Tab) brings it back, its close box gives a fresh table, and a dialog's close box takes
 the dialog away. While a dialog is up, a click on the table and its caption buttons do nothing,
-and the dialog keeps the keyboard. The caption bar of the window holding the keyboard is in the
-palette's selection colour, the others' in the frame's, within an outline; a dialog's close box shows pressed while
+and the dialog keeps the keyboard.
+The caption bar of the window holding the keyboard is in the palette's selection
+colour, the others' in the frame's, within an outline; a dialog's close box shows pressed while
 held and does nothing let go over the client area, where a drag does not move the dialog. The
 game is played on through AT-SPI, and Yes in Quit? ends the program with status 0. Titles, sizes
 and the caption bar's places come from the layout table (ZARVO_LAYOUT_TABLE), at the scale that
