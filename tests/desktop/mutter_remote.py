@@ -93,16 +93,11 @@ class Desktop:
         self._nudge = -self._nudge
         self._session_call("NotifyPointerMotionRelative", "(dd)", self._nudge, 0.0)
 
-    def press(self, point, down=True):
-        """The left button pressed at a place on the screen and held, or let go there if not
-        `down`."""
+    def click(self, point):
         self._session_call("NotifyPointerMotionAbsolute", "(sdd)", self._stream,
                            float(point[0]), float(point[1]))
-        self._session_call("NotifyPointerButton", "(ib)", BUTTON_LEFT, down)
-
-    def click(self, point):
-        for down in (True, False):
-            self.press(point, down)
+        for pressed in (True, False):
+            self._session_call("NotifyPointerButton", "(ib)", BUTTON_LEFT, pressed)
 
     def touch(self, points):
         """A finger put down at the first point, slid through the others in turn and lifted at

@@ -174,7 +174,7 @@ def check_dialog(program, desktop, table, table_area, name, opener, touched=Fals
     dialog = atspi.wait_for(f"the dialog {layout_table.title(name)!r}",
                             lambda: atspi.showing_window(program.pid, name))
     area = check_window(program, desktop, desk, name, band)
-    states_on_weston.check_blocked(program, dialog, name, table_area, desktop.press,
+    states_on_weston.check_blocked(program, dialog, name, table_area, desktop.click,
                                    desktop.pixels, area, DITHER)
     return dialog
 

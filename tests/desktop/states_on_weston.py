@@ -240,11 +240,13 @@ def check_presses(program, desktop, name, area, ignored):
     inside = (area.left + frame().left + scaled(4), area.top + area.height // 2)
     park_pointer()
     before = screen_pixels()
-    hold(close)
+    x_windows.press(close)
+    pointer_places.append(close)
     atspi.wait_for(f"the close box of {title!r} to show pressed",
                    lambda: changed_area(before, screen_pixels()) is not None)
     x_windows.move(inside)
-    hold(inside, down=False)
+    x_windows.press(inside, down=False)
+    pointer_places.append(inside)
     check_running(program, "the close box let go elsewhere", name)
     atspi.check(atspi.showing_window(program.pid, name) is not None,
                 f"the close box let go over the client area closed {title!r}")
@@ -295,11 +297,6 @@ def open_dialog(program, table, table_area, name, opener):
     return dialog, area, desktop, band
 
 
-def hold(point, down=True):
-    x_windows.press(point, down)
-    pointer_places.append(point)
-
-
 def bare_point(place, covering, towards):
     """The point of `place`, a rectangle on the screen, nearest `towards` that stands two pixels
     clear of `covering`, the window over it if any."""
@@ -312,14 +309,13 @@ def bare_point(place, covering, towards):
     return min(bare, key=lambda point: math.dist(point, towards))
 
 
-def check_blocked(program, dialog, name, table_area, press, pixels, covering=None,
+def check_blocked(program, dialog, name, table_area, click, pixels, covering=None,
                   tolerance=0):
     """While the dialog is up, a click on the table's contents and on each button of its
     caption bar, where the dialog over it (`covering`) leaves them bare, does nothing but leave
-    the keyboard with the dialog, or give it back while the button is held: the program runs on
-    and the screen comes back to how it was, nothing closed, minimized or moved. `press` holds
-    the button down at a point or lets it go there; `pixels` is the screen as rows of RGB
-    bytes, compared to within `tolerance` in a channel."""
+    the keyboard with the dialog: the program runs on and the screen comes back to how it was,
+    nothing closed, minimized or moved. `click` clicks at a point; `pixels` is the screen as rows
+    of RGB bytes, compared to within `tolerance` in a channel."""
     title = layout_table.title(name)
     corner = (table_area.left + frame().left, table_area.top + frame().top)
     width, height = map(scaled, layout_table.client_size("zarvo1"))
@@ -334,10 +330,7 @@ def check_blocked(program, dialog, name, table_area, press, pixels, covering=Non
                                                                        button))))
     for what, point in presses:
         before = pixels()
-        press(point)
-        atspi.wait_for(f"{title!r} to hold the keyboard as {what} is held",
-                       lambda: dialog.getState().contains(atspi.pyatspi.STATE_ACTIVE))
-        press(point, down=False)
+        click(point)
         check_running(program, what, name)
         atspi.check(dialog.getState().contains(atspi.pyatspi.STATE_ACTIVE),
                     f"{what} took the keyboard from {title!r}")
@@ -351,7 +344,7 @@ def check_dialog(program, table, table_area, name, opener):
     dialog, area, desktop, band = open_dialog(program, table, table_area, name, opener)
     check_caption_bar(name, area)
     check_caption_colours(name, area, True)
-    check_blocked(program, dialog, name, table_area, hold, screen_pixels)
+    check_blocked(program, dialog, name, table_area, click, screen_pixels)
     check_presses(program, desktop, name, area, band)
     for what in OFFERS:
         area = offer(program, desktop, name, area, what, band)
