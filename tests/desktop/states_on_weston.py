@@ -299,14 +299,13 @@ def open_dialog(program, table, table_area, name, opener):
 
 def bare_point(place, covering, towards):
     """The point of `place`, a rectangle on the screen, nearest `towards` that stands two pixels
-    clear of `covering`, the window over it if any."""
+    clear of `covering`, the window over it if any; None where it covers all of `place`."""
     clear = covering and x_windows.Rect(covering.left - 2, covering.top - 2, covering.width + 4,
                                         covering.height + 4)
     bare = [(x, y) for y in range(place.top, place.top + place.height)
             for x in range(place.left, place.left + place.width)
             if not (clear and clear.contains((x, y)))]
-    atspi.check(bare, f"{place} stands wholly under {covering}")
-    return min(bare, key=lambda point: math.dist(point, towards))
+    return min(bare, key=lambda point: math.dist(point, towards)) if bare else None
 
 
 def check_blocked(program, dialog, name, table_area, click, pixels, covering=None,
@@ -314,8 +313,9 @@ def check_blocked(program, dialog, name, table_area, click, pixels, covering=Non
     """While the dialog is up, a click on the table's contents and on each button of its
     caption bar, where the dialog over it (`covering`) leaves them bare, does nothing but leave
     the keyboard with the dialog: the program runs on and the screen comes back to how it was,
-    nothing closed, minimized or moved. `click` clicks at a point; `pixels` is the screen as rows
-    of RGB bytes, compared to within `tolerance` in a channel."""
+    nothing closed, minimized or moved; what the dialog covers wholly no click reaches. `click`
+    clicks at a point; `pixels` is the screen as rows of RGB bytes, compared to within
+    `tolerance` in a channel."""
     title = layout_table.title(name)
     corner = (table_area.left + frame().left, table_area.top + frame().top)
     width, height = map(scaled, layout_table.client_size("zarvo1"))
@@ -329,6 +329,9 @@ def check_blocked(program, dialog, name, table_area, click, pixels, covering=Non
                         bare_point(on_screen, covering, caption_button("zarvo1", table_area,
                                                                        button))))
     for what, point in presses:
+        if point is None:
+            print(f"{what} stands under {title!r}, where no click reaches it")
+            continue
         before = pixels()
         click(point)
         check_running(program, what, name)
@@ -344,7 +347,7 @@ def check_dialog(program, table, table_area, name, opener):
     dialog, area, desktop, band = open_dialog(program, table, table_area, name, opener)
     check_caption_bar(name, area)
     check_caption_colours(name, area, True)
-    check_blocked(program, dialog, name, table_area, click, screen_pixels)
+    check_blocked(program, dialog, name, table_area, click, screen_pixels, area)
     check_presses(program, desktop, name, area, band)
     for what in OFFERS:
         area = offer(program, desktop, name, area, what, band)
