@@ -347,7 +347,9 @@ def check_dialog(program, table, table_area, name, opener):
     dialog, area, desktop, band = open_dialog(program, table, table_area, name, opener)
     check_caption_bar(name, area)
     check_caption_colours(name, area, True)
-    check_blocked(program, dialog, name, table_area, click, screen_pixels, area)
+    # Once, at scale 1: at larger scales About covers the table's caption buttons.
+    if scale == 1:
+        check_blocked(program, dialog, name, table_area, click, screen_pixels, area)
     check_presses(program, desktop, name, area, band)
     for what in OFFERS:
         area = offer(program, desktop, name, area, what, band)
