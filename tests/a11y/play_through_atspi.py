@@ -5,18 +5,24 @@ Runs inside an X server and its test session's D-Bus session bus (run-on-xvfb.sh
 starts the program with Qt's AT-SPI bridge switched on, finds the table through AT-SPI, checks
 the name the program goes by, reads the bankroll, types a bet through the editable-text
 interface, chooses the pass side and presses Roll Dice through their actions until the game
-settles. Each roll is held against what any settlement or open game shows, not against the
-rules (the core suite holds those): a settled game shows one of the game's messages, clears the
-side and moves the bankroll by exactly the stake, up or down, or not at all for a standoff; an
-open game leaves the bankroll and the side, and the small dice show the come-out roll until it
-settles. Titles, captions and messages come from the layout table (ZARVO_LAYOUT_TABLE). Every
-wait is bounded; a failure says what was expected and what AT-SPI showed.
+settles, after a bet above the bankroll that the game refuses. Each roll is held against what
+any settlement or open game shows, not against the rules (the core suite holds those): a
+settled game shows one of the game's messages, clears the side and moves the bankroll by
+exactly the stake, up or down, or not at all for a standoff; an open game leaves the bankroll
+and the side, and the small dice show the come-out roll until it settles. A screen reader,
+Orca, runs beside the program with its speech logged and no speech server, and must say after
+each press what it changed: the dice rolled, the message and the bankroll. Titles, captions
+and messages come from the layout table (ZARVO_LAYOUT_TABLE). Every wait is bounded; a failure
+says what was expected and what AT-SPI or Orca gave.
 """
 
 import argparse
 import os
+import pty
+import re
 import subprocess
 import sys
+import threading
 import time
 
 import gi
@@ -43,6 +49,107 @@ DICE_PLACES = {
 
 class Failure(Exception):
     pass
+
+
+class Hearing:
+    """What a screen reader is given to say of each press, spoken() taking in what came since
+    the last call, one utterance an item."""
+
+    def __init__(self):
+        self.said = []
+
+    def await_on(self):
+        pass
+
+    def check_says(self, what, news):
+        """Holds the next notification against the news expected, part by part, the full stops
+        between them and at the end aside."""
+        def notice():
+            self.said += self.spoken()
+            return next((said for said in self.said if said.startswith("notification ")), None)
+        try:
+            wait_for(f"the screen reader to be told what {what} changed", notice, seconds=10)
+        except Failure as failure:
+            raise Failure(f"{failure}; it had only {self.said}") from None
+        heard = notice()
+        self.said = self.said[self.said.index(heard) + 1:]
+        print(f"the screen reader says {heard!r}")
+        expected = "notification " + " ".join(news)
+        check(heard.replace(".", "") == expected,
+              f"after {what} the screen reader said {heard!r}, not {expected!r} with full stops")
+
+
+class Orca(Hearing):
+    """Orca, the screen reader, started on the session's accessibility bus; what it says is read
+    from its debug log. The log goes to a terminal, which Orca writes a line at a time, and a
+    thread takes it in as it comes. SPEECHD_CMD keeps Orca from starting a speech server, which
+    would outlive the session. Orca 43 needs an X display. Its command refuses to start beside
+    any other Orca of the user, another test's or the desktop's, and its --replace kills them:
+    Orca is started as that command starts it, less the check, and under another name."""
+
+    SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\{|None| voice=|$)", re.MULTILINE)
+    START = "\n".join(("import sys",
+                       "from orca import debug",
+                       "debug.debugLevel, debug.eventDebugLevel = debug.LEVEL_ALL, debug.LEVEL_OFF",
+                       "debug.debugFile = open(sys.argv[1], 'w')",
+                       "from orca import orca",
+                       "orca.getSettingsManager().activate(None, {})",
+                       "sys.exit(orca.main())"))
+
+    def __init__(self, environment):
+        super().__init__()
+        reader, writer = pty.openpty()
+        self.process = subprocess.Popen(["/usr/bin/python3", "-c", self.START, f"/dev/fd/{writer}"],
+                                        env=dict(environment, SPEECHD_CMD="/bin/false"),
+                                        stdout=subprocess.DEVNULL, pass_fds=[writer])
+        os.close(writer)
+        self.log, self.read, self.unread = [], 0, b""
+        threading.Thread(target=self._take_in, args=(reader,), daemon=True).start()
+
+    def _take_in(self, reader):
+        with os.fdopen(reader, "rb", buffering=0) as log:
+            try:
+                while chunk := log.read(65536):
+                    self.log.append(chunk)
+            except OSError:  # Orca ended: the terminal has no writer left
+                pass
+
+    def spoken(self):
+        taken = len(self.log)
+        said = self.unread + b"".join(self.log[self.read:taken])
+        self.read = taken
+        whole = said.rfind(b"\n") + 1
+        said, self.unread = said[:whole], said[whole:]
+        return self.SPOKEN.findall(said.replace(b"\r", b"").decode("utf-8", "replace"))
+
+    def await_on(self):
+        wait_for("Orca to start", lambda: "Screen reader on." in self.spoken())
+        self.said = []
+
+    def end(self):
+        self.process.kill()
+        self.process.wait(timeout=WAIT_SECONDS)
+
+
+class Notices(Hearing):
+    """Where Orca cannot run, what it speaks wherever the focus is: each notification that
+    shows, as AT-SPI carries it, said as Orca says it."""
+
+    def __init__(self):
+        super().__init__()
+        self.shown = []
+        pyatspi.Registry.registerEventListener(self._take_in, "object:state-changed:showing")
+
+    def _take_in(self, event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            self.shown.append(f"notification {event.source.name}")
+
+    def spoken(self):
+        shown, self.shown = self.shown, []
+        return shown
+
+    def end(self):
+        pyatspi.Registry.deregisterEventListener(self._take_in, "object:state-changed:showing")
 
 
 def pump_events():
@@ -175,12 +282,11 @@ def round_trip(accessible):
     pump_events()
 
 
-def roll_and_judge(table, bet, dice, message, bankroll, pass_side):
-    """Presses Roll Dice until the game settles and checks each roll; returns the message."""
+def roll_and_judge(roll_dice, bet, dice, message, bankroll, pass_side, orca):
+    """Presses Roll Dice until the game settles and checks each roll and what Orca says of it;
+    returns the message."""
     settled = {layout_table.message(name): direction
                for name, direction in (("won", 1), ("lost", -1), ("standoff", 0))}
-    roll_dice = by_role_and_name(table, pyatspi.ROLE_PUSH_BUTTON,
-                                 layout_table.caption("zarvo1", "roolincom"))
     start = float(bankroll.name)
     come_out = None
     name_changes = []
@@ -202,7 +308,10 @@ def roll_and_judge(table, bet, dice, message, bankroll, pass_side):
                   f"{message.name!r}, bankroll {bankroll.name}")
             check(small == come_out,
                   f"roll {roll}: the small dice show {small}, not the come-out roll {come_out}")
+            rolled = (f"{layout_table.caption('zarvo1', 'yourrolllbl')} {dice['large1'].name} "
+                      f"and {dice['large2'].name}")
             if message.name == "":
+                orca and orca.check_says(f"roll {roll}", [rolled])
                 check(float(bankroll.name) == start,
                       f"roll {roll} settled nothing but moved the bankroll to {bankroll.name}")
                 check(pass_side.getState().contains(pyatspi.STATE_CHECKED),
@@ -217,6 +326,10 @@ def roll_and_judge(table, bet, dice, message, bankroll, pass_side):
                   "the message says")
             check(not pass_side.getState().contains(pyatspi.STATE_CHECKED),
                   f"{message.name!r} left the side chosen")
+            orca and orca.check_says(
+                f"roll {roll}", [rolled, message.name]
+                + ([f"{layout_table.caption('zarvo1', 'moneylbl')} {bankroll.name}"] if moved
+                   else []))
             announced = [message] + ([bankroll] if moved else [])
             for accessible in announced:
                 wait_for(f"a name-change event from {accessible.description!r}",
@@ -229,7 +342,17 @@ def roll_and_judge(table, bet, dice, message, bankroll, pass_side):
                                                  "object:property-change:accessible-name")
 
 
-def play(pid):
+def refuse_bet(bet, message, roll_dice, orca):
+    """A bet above the bankroll, refused with the message that says so."""
+    bet.queryEditableText().setTextContents("1000")
+    do_action(roll_dice, ("Press",))
+    refused = layout_table.message("notEnoughMoney")
+    wait_for(f"the message {refused!r}", lambda: message.name == refused)
+    orca and orca.check_says("a bet above the bankroll", [refused])
+
+
+def play(pid, orca=None):
+    """Plays a game of the program; given a Hearing, holds what it says of each press too."""
     application = wait_for("the program on the AT-SPI bus", lambda: find_application(pid))
     table = wait_for(f"the table window {layout_table.title('zarvo1')!r} on the AT-SPI bus",
                      lambda: find_table(application))
@@ -252,10 +375,6 @@ def play(pid):
     bet = by_role_and_name(table, pyatspi.ROLE_TEXT,
                            layout_table.caption("zarvo1", "betlbl").strip())
     check(bet.getState().contains(pyatspi.STATE_EDITABLE), "the bet box is not editable")
-    bet.queryEditableText().setTextContents(str(STAKE))
-    wait_for(f"the bet box to read '{STAKE}'",
-             lambda: bet.queryText().getText(0, -1) == str(STAKE))
-
     pass_side = by_role_and_name(table, pyatspi.ROLE_RADIO_BUTTON,
                                  layout_table.caption("zarvo1", "PassLbl"))
     by_role_and_name(table, pyatspi.ROLE_RADIO_BUTTON,
@@ -263,8 +382,15 @@ def play(pid):
     do_action(pass_side, ("Toggle", "Press"))
     wait_for("the Pass side to be checked",
              lambda: pass_side.getState().contains(pyatspi.STATE_CHECKED))
+    roll_dice = by_role_and_name(table, pyatspi.ROLE_PUSH_BUTTON,
+                                 layout_table.caption("zarvo1", "roolincom"))
+    orca and orca.await_on()
+    refuse_bet(bet, message, roll_dice, orca)
 
-    outcome = roll_and_judge(table, bet, dice, message, bankroll, pass_side)
+    bet.queryEditableText().setTextContents(str(STAKE))
+    wait_for(f"the bet box to read '{STAKE}'",
+             lambda: bet.queryText().getText(0, -1) == str(STAKE))
+    outcome = roll_and_judge(roll_dice, bet, dice, message, bankroll, pass_side, orca)
     print(f"the game settled: {outcome!r}, bankroll {bankroll.name}")
 
 
@@ -294,15 +420,17 @@ def main():
     arguments = parser.parse_args()
 
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    orca = Orca(os.environ)
     program = subprocess.Popen([arguments.program], env=environment)
     try:
-        play(program.pid)
+        play(program.pid, orca)
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1
     finally:
         program.kill()
         program.wait(timeout=WAIT_SECONDS)
+        orca.end()
     print("PASS")
     return 0
 

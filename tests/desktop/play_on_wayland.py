@@ -178,10 +178,10 @@ def show_quit_often(command, environment, shows):
           f"{crashes} times")
 
 
-def play_life(pid, on_x):
+def play_life(pid, on_x, hearing):
     splash = layout_table.title("Title")
     atspi.wait_for(f"the splash {splash!r}", lambda: showing_window(pid, splash))
-    atspi.play(pid)
+    atspi.play(pid, hearing)
     table = atspi.find_table(atspi.find_application(pid))
     # Shown again, a dialog must still show and answer wherever the compositor puts it.
     for _ in range(2):
@@ -213,8 +213,12 @@ def main():
         except (atspi.Failure, subprocess.SubprocessError, GLib.Error) as failure:
             print(f"FAIL: {failure}", file=sys.stderr)
             return 1
-    return atspi.play_to_yes([arguments.program], environment,
-                             lambda program: play_life(program.pid, on_x))
+    hearing = atspi.Orca(os.environ) if on_x else atspi.Notices()
+    try:
+        return atspi.play_to_yes([arguments.program], environment,
+                                 lambda program: play_life(program.pid, on_x, hearing))
+    finally:
+        hearing.end()
 
 
 if __name__ == "__main__":

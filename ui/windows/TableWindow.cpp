@@ -139,8 +139,8 @@ void TableWindow::describeForAssistiveTechnology() {
     roll2->setAccessibleDescription(QStringLiteral("you rolled, second die"));
 }
 
-// One announcement a press, in the order the player reads the table: a screen reader cuts
-// short what it is saying for the next announcement.
+// One announcement a press, in the order the player reads the table, each part a sentence: a
+// screen reader cuts short what it is saying for the next announcement.
 void TableWindow::announcePressNews() {
     QStringList news;
     if (m_pressNews.rolled) {
@@ -153,8 +153,13 @@ void TableWindow::announcePressNews() {
     if (m_pressNews.bankroll) {
         news << QStringLiteral("%1 %2").arg(moneylbl->text(), moneyvarlbl->text());
     }
+    for (QString& part : news) {
+        if (!part.endsWith(u'.') && !part.endsWith(u'!') && !part.endsWith(u'?')) {
+            part += u'.';
+        }
+    }
     if (!news.isEmpty()) {
-        announce(*this, news.join(QStringLiteral(". ")));
+        announce(*this, news.join(u' '));
     }
 }
 
