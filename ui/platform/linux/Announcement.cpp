@@ -12,22 +12,9 @@ namespace {
 
 const QString noticeName = QStringLiteral("announcement");
 
-class NoticeAccessible final : public QAccessibleWidget {
-public:
-    explicit NoticeAccessible(QWidget* notice)
-        : QAccessibleWidget(notice, QAccessible::Notification) {}
-
-    // Orca passes over a notification that does not show.
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.invisible = false;
-        return state;
-    }
-};
-
 QAccessibleInterface* noticeAccessible(const QString& className, QObject* object) {
     if (className == u"QWidget" && object->objectName() == noticeName) {
-        return new NoticeAccessible(static_cast<QWidget*>(object));
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     }
     return nullptr;
 }
