@@ -27,8 +27,10 @@ import time
 
 import gi
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+for folder in ("support", "desktop"):
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", folder))
 import layout_table  # noqa: E402
+import x_windows  # noqa: E402
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import GLib  # noqa: E402
@@ -394,6 +396,27 @@ def play(pid, orca=None):
     print(f"the game settled: {outcome!r}, bankroll {bankroll.name}")
 
 
+def check_places(pid):
+    """AT-SPI places the table, and finds and places Roll Dice, where the X server shows them,
+    in the screen's pixels at the scale QT_SCALE_FACTOR sets, to a pixel of rounding."""
+    scale = float(os.environ.get("QT_SCALE_FACTOR", "1"))
+    table = find_table(find_application(pid))
+    client = x_windows.geometry(x_windows.mapped_window(layout_table.title("zarvo1")))
+    button = layout_table.control("zarvo1", "roolincom")
+    shown = x_windows.Rect(round(client.left + button.left * scale),
+                           round(client.top + button.top * scale),
+                           round(button.width * scale), round(button.height * scale))
+    roll_dice = table.queryComponent().getAccessibleAtPoint(
+        shown.left + shown.width // 2, shown.top + shown.height // 2, pyatspi.DESKTOP_COORDS)
+    check(roll_dice is not None and roll_dice.name == button.caption,
+          f"AT-SPI finds {roll_dice and roll_dice.name!r} at the middle of {button.caption!r}")
+    for accessible, place in ((table, client), (roll_dice, shown)):
+        extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        placed = (extents.x, extents.y, extents.width, extents.height)
+        check(all(abs(got - wanted) <= 1 for got, wanted in zip(placed, place)),
+              f"AT-SPI places {accessible.name!r} at {placed}, the X server at {tuple(place)}")
+
+
 def play_to_yes(command, environment, play_life):
     """Starts the program, plays it with play_life(program) and expects Yes to end it with
     status 0. Prints PASS or what failed; returns the script's exit status."""
@@ -424,6 +447,7 @@ def main():
     program = subprocess.Popen([arguments.program], env=environment)
     try:
         play(program.pid, orca)
+        check_places(program.pid)
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1

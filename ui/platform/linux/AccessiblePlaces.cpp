@@ -1,0 +1,174 @@
+#include "ui/platform/AccessiblePlaces.h"
+
+#include <QAccessible>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QGuiApplication>
+#include <QRect>
+#include <QTimer>
+#include <QTransform>
+#include <QWindow>
+#include <QtGui/private/qspiaccessiblebridge_p.h>
+#include <cstdlib>
+#include <optional>
+#include <xcb/xcb.h>
+
+// Qt 6.4's AT-SPI bridge tells a place by the toolkit's logical pixels and by where the toolkit
+// believes the window stands: at a scale other than 1 the places are unscaled, and under icewm,
+// whose first placement the toolkit misreads, every window is 19 pixels low until it moves. On
+// X the program answers AT-SPI's questions of place itself, from where the X server has the
+// window; every other question goes on to the bridge. On Wayland no client knows its place.
+namespace {
+
+const QString accessiblePath = QStringLiteral("/org/a11y/atspi/accessible");
+const QString componentInterface = QStringLiteral("org.a11y.atspi.Component");
+// AT-SPI's coordinate type of a place from the corner of the window's client area.
+constexpr uint windowCoordinates = 1;
+
+struct Place {
+    QRect onScreen;
+    QPoint windowCorner;
+    // The toolkit's logical pixels a screen pixel of the window makes.
+    QTransform toLogical;
+};
+
+std::optional<Place> placeOnX(QAccessibleInterface& accessible) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    QWindow* window = accessible.window();
+    if (x11 == nullptr || window == nullptr || window->handle() == nullptr) {
+        return std::nullopt;
+    }
+    xcb_connection_t* connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_translate_coordinates_reply_t* corner = xcb_translate_coordinates_reply(
+        connection,
+        xcb_translate_coordinates(connection, static_cast<xcb_window_t>(window->winId()), root, 0,
+                                  0),
+        nullptr);
+    if (corner == nullptr) {
+        return std::nullopt;
+    }
+    const QPoint windowCorner(corner->dst_x, corner->dst_y);
+    std::free(corner);
+    const qreal scale = window->devicePixelRatio();
+    const QRect logical = accessible.rect();
+    const QPoint logicalCorner = window->mapToGlobal(QPoint(0, 0));
+    const QPointF inWindow = QPointF(logical.topLeft() - logicalCorner) * scale;
+    return Place{
+        QRect(windowCorner + inWindow.toPoint(), (QSizeF(logical.size()) * scale).toSize()),
+        windowCorner,
+        QTransform::fromTranslate(-windowCorner.x(), -windowCorner.y()) *
+            QTransform::fromScale(1 / scale, 1 / scale) *
+            QTransform::fromTranslate(logicalCorner.x(), logicalCorner.y())};
+}
+
+QAccessibleInterface* accessibleAt(const QString& path) {
+    bool isNumber = false;
+    const QAccessible::Id id = path.section(u'/', -1).toUInt(&isNumber);
+    return isNumber ? QAccessible::accessibleInterface(id) : nullptr;
+}
+
+// The deepest accessible under a point of the toolkit's logical pixels, as the bridge finds it.
+QAccessibleInterface* deepestAt(QAccessibleInterface& accessible, QPoint point) {
+    QAccessibleInterface* found = nullptr;
+    for (QAccessibleInterface* under = accessible.childAt(point.x(), point.y()); under != nullptr;
+         under = under->childAt(point.x(), point.y())) {
+        found = under;
+    }
+    return found;
+}
+
+// An AT-SPI object reference (so): the program's name on the bus and the object's path.
+QVariant reference(const QDBusConnection& connection, QAccessibleInterface* accessible) {
+    QDBusArgument reference;
+    reference.beginStructure();
+    reference << connection.baseService()
+              << QDBusObjectPath(accessible != nullptr
+                                     ? accessiblePath + u'/' +
+                                           QString::number(QAccessible::uniqueId(accessible))
+                                     : QStringLiteral("/org/a11y/atspi/null"));
+    reference.endStructure();
+    return QVariant::fromValue(reference);
+}
+
+// Qt's own adaptor of the accessible objects, which the program's stands in front of.
+class PlaceAnswers final : public QDBusVirtualObject {
+public:
+    explicit PlaceAnswers(QDBusVirtualObject& bridge) : m_bridge(bridge) {}
+
+    QString introspect(const QString& path) const override { return m_bridge.introspect(path); }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        const QString member = message.member();
+        QAccessibleInterface* accessible =
+            message.interface() == componentInterface ? accessibleAt(message.path()) : nullptr;
+        const std::optional<Place> place =
+            accessible != nullptr ? placeOnX(*accessible) : std::nullopt;
+        if (!place) {
+            return m_bridge.handleMessage(message, connection);
+        }
+        const QList<QVariant> arguments = message.arguments();
+        const QPoint fromWindow =
+            arguments.value(arguments.size() - 1).toUInt() == windowCoordinates
+                ? place->windowCorner
+                : QPoint();
+        if (member == u"GetExtents" || member == u"GetPosition" || member == u"GetSize") {
+            const QRect rect = place->onScreen.translated(-fromWindow);
+            return connection.send(
+                member == u"GetExtents"    ? message.createReply(QVariant::fromValue(rect))
+                : member == u"GetPosition" ? message.createReply({rect.x(), rect.y()})
+                                           : message.createReply({rect.width(), rect.height()}));
+        }
+        if (member == u"Contains" || member == u"GetAccessibleAtPoint") {
+            const QPoint onScreen =
+                QPoint(arguments.value(0).toInt(), arguments.value(1).toInt()) + fromWindow;
+            if (member == u"Contains") {
+                return connection.send(message.createReply(place->onScreen.contains(onScreen)));
+            }
+            return connection.send(message.createReply(
+                reference(connection, deepestAt(*accessible, place->toLogical.map(onScreen)))));
+        }
+        return m_bridge.handleMessage(message, connection);
+    }
+
+private:
+    QDBusVirtualObject& m_bridge;
+};
+
+// Once the bridge has put up its adaptor, which it does when it finds assistive technology.
+void standInFrontOfBridge() {
+    QSpiAccessibleBridge* bridge = QSpiAccessibleBridge::instance();
+    if (bridge == nullptr || QGuiApplication::platformName() != u"xcb") {
+        return;
+    }
+    QDBusConnection connection = bridge->dBusConnection();
+    auto* adaptor =
+        dynamic_cast<QDBusVirtualObject*>(connection.objectRegisteredAt(accessiblePath));
+    if (adaptor == nullptr || dynamic_cast<PlaceAnswers*>(adaptor) != nullptr) {
+        return;
+    }
+    connection.unregisterObject(accessiblePath, QDBusConnection::UnregisterTree);
+    connection.registerVirtualObject(accessiblePath, new PlaceAnswers(*adaptor),
+                                     QDBusConnection::SubPath);
+}
+
+class BridgeWatch final : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override {
+        if (active) {
+            QTimer::singleShot(0, qApp, standInFrontOfBridge);
+        }
+    }
+};
+
+} // namespace
+
+void reportAccessiblePlaces() {
+    static BridgeWatch watch;
+    QAccessible::installActivationObserver(&watch);
+    if (QAccessible::isActive()) {
+        QTimer::singleShot(0, qApp, standInFrontOfBridge);
+    }
+}
