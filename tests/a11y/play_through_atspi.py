@@ -397,8 +397,9 @@ def play(pid, orca=None):
 
 
 def check_places(pid):
-    """AT-SPI places the table, and finds and places Roll Dice, where the X server shows them,
-    in the screen's pixels at the scale QT_SCALE_FACTOR sets, to a pixel of rounding."""
+    """AT-SPI places the table, and finds and places Roll Dice, on the screen and in the window,
+    where the X server shows them, in the screen's pixels at the scale QT_SCALE_FACTOR sets, to
+    a pixel of rounding."""
     scale = float(os.environ.get("QT_SCALE_FACTOR", "1"))
     table = find_table(find_application(pid))
     client = x_windows.geometry(x_windows.mapped_window(layout_table.title("zarvo1")))
@@ -410,11 +411,15 @@ def check_places(pid):
         shown.left + shown.width // 2, shown.top + shown.height // 2, pyatspi.DESKTOP_COORDS)
     check(roll_dice is not None and roll_dice.name == button.caption,
           f"AT-SPI finds {roll_dice and roll_dice.name!r} at the middle of {button.caption!r}")
-    for accessible, place in ((table, client), (roll_dice, shown)):
-        extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    in_window = shown._replace(left=shown.left - client.left, top=shown.top - client.top)
+    for accessible, coordinates, place in ((table, pyatspi.DESKTOP_COORDS, client),
+                                           (roll_dice, pyatspi.DESKTOP_COORDS, shown),
+                                           (roll_dice, pyatspi.WINDOW_COORDS, in_window)):
+        extents = accessible.queryComponent().getExtents(coordinates)
         placed = (extents.x, extents.y, extents.width, extents.height)
         check(all(abs(got - wanted) <= 1 for got, wanted in zip(placed, place)),
-              f"AT-SPI places {accessible.name!r} at {placed}, the X server at {tuple(place)}")
+              f"AT-SPI places {accessible.name!r} at {placed} ({coordinates}), the X server at "
+              f"{tuple(place)}")
 
 
 def play_to_yes(command, environment, play_life):
