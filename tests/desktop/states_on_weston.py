@@ -167,7 +167,8 @@ def caption_button(name, area, button):
 def check_caption_bar(name, area, pixels=None):
     """The caption bar spans the window and shows its buttons and no others: a mark on each, and
     the bar bare for three buttons' width left of them, where a toolkit would put more, and at
-    both its ends, inside the window's edge. Read from `pixels`
+    both its ends, inside the window's edge; the icon where the window has one, else nothing
+    left of the title. Read from `pixels`
     where given, rows of RGB bytes of a screen without a cursor; else from this screen."""
     skipped = []
     if pixels is None:
@@ -196,6 +197,20 @@ def check_caption_bar(name, area, pixels=None):
             | colours(area.left + area.width - 2, client_top + first.top, 1, first.height))
     atspi.check(ends == bare, f"the caption bar of {layout_table.title(name)!r} does not span "
                 f"its window, {area.width} pixels wide")
+    # A window with an icon shows it over most of its place; one without shows the bar bare
+    # from its edge to its title.
+    icon = layout_table.caption_icon(name)
+    if icon:
+        left, top = client_left + scaled(icon.left), client_top + scaled(icon.top)
+        drawn = sum(pixels[y][x * 3:x * 3 + 3] not in bare
+                    for y in range(top, top + scaled(icon.height))
+                    for x in range(left, left + scaled(icon.width)))
+        atspi.check(2 * drawn >= scaled(icon.width) * scaled(icon.height),
+                    f"the caption bar of {layout_table.title(name)!r} shows no icon")
+    else:
+        lead = colours(area.left + 1, client_top + first.top, scaled(9), first.height)
+        atspi.check(lead == bare, f"the caption bar of {layout_table.title(name)!r} shows "
+                    "something left of its title")
 
 
 def check_caption_colours(name, area, active, covered=None):
