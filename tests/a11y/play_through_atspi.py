@@ -398,28 +398,45 @@ def play(pid, orca=None):
 
 def check_places(pid):
     """AT-SPI places the table, and finds and places Roll Dice, on the screen and in the window,
-    where the X server shows them, in the screen's pixels at the scale QT_SCALE_FACTOR sets, to
-    a pixel of rounding."""
+    and the bet box's first character, where the X server shows them, in the screen's pixels at
+    the scale QT_SCALE_FACTOR sets, to a pixel of rounding."""
     scale = float(os.environ.get("QT_SCALE_FACTOR", "1"))
     table = find_table(find_application(pid))
     client = x_windows.geometry(x_windows.mapped_window(layout_table.title("zarvo1")))
-    button = layout_table.control("zarvo1", "roolincom")
-    shown = x_windows.Rect(round(client.left + button.left * scale),
-                           round(client.top + button.top * scale),
-                           round(button.width * scale), round(button.height * scale))
-    roll_dice = table.queryComponent().getAccessibleAtPoint(
-        shown.left + shown.width // 2, shown.top + shown.height // 2, pyatspi.DESKTOP_COORDS)
-    check(roll_dice is not None and roll_dice.name == button.caption,
-          f"AT-SPI finds {roll_dice and roll_dice.name!r} at the middle of {button.caption!r}")
-    in_window = shown._replace(left=shown.left - client.left, top=shown.top - client.top)
+
+    def shown(name):
+        control = layout_table.control("zarvo1", name)
+        return x_windows.Rect(round(client.left + control.left * scale),
+                              round(client.top + control.top * scale),
+                              round(control.width * scale), round(control.height * scale))
+
+    def middle(place):
+        return place.left + place.width // 2, place.top + place.height // 2
+
+    button = shown("roolincom")
+    roll_dice = table.queryComponent().getAccessibleAtPoint(*middle(button),
+                                                            pyatspi.DESKTOP_COORDS)
+    caption = layout_table.caption("zarvo1", "roolincom")
+    check(roll_dice is not None and roll_dice.name == caption,
+          f"AT-SPI finds {roll_dice and roll_dice.name!r} at the middle of {caption!r}")
+    in_window = button._replace(left=button.left - client.left, top=button.top - client.top)
     for accessible, coordinates, place in ((table, pyatspi.DESKTOP_COORDS, client),
-                                           (roll_dice, pyatspi.DESKTOP_COORDS, shown),
+                                           (roll_dice, pyatspi.DESKTOP_COORDS, button),
                                            (roll_dice, pyatspi.WINDOW_COORDS, in_window)):
         extents = accessible.queryComponent().getExtents(coordinates)
         placed = (extents.x, extents.y, extents.width, extents.height)
         check(all(abs(got - wanted) <= 1 for got, wanted in zip(placed, place)),
               f"AT-SPI places {accessible.name!r} at {placed} ({coordinates}), the X server at "
               f"{tuple(place)}")
+
+    text = by_role_and_name(table, pyatspi.ROLE_TEXT,
+                            layout_table.caption("zarvo1", "betlbl").strip()).queryText()
+    character = x_windows.Rect(*text.getCharacterExtents(0, pyatspi.DESKTOP_COORDS))
+    check(character.width > 0 and character.within(shown("bet")),
+          f"AT-SPI places the bet's first character at {tuple(character)}, out of the bet box "
+          f"{tuple(shown('bet'))}")
+    offset = text.getOffsetAtPoint(*middle(character), pyatspi.DESKTOP_COORDS)
+    check(offset == 0, f"AT-SPI finds the bet's character {offset} in the middle of its first")
 
 
 def play_to_yes(command, environment, play_life):

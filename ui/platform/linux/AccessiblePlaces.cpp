@@ -24,17 +24,18 @@ namespace {
 
 const QString accessiblePath = QStringLiteral("/org/a11y/atspi/accessible");
 const QString componentInterface = QStringLiteral("org.a11y.atspi.Component");
+const QString textInterface = QStringLiteral("org.a11y.atspi.Text");
 // AT-SPI's coordinate type of a place from the corner of the window's client area.
 constexpr uint windowCoordinates = 1;
 
-struct Place {
-    QRect onScreen;
-    QPoint windowCorner;
-    // The toolkit's logical pixels a screen pixel of the window makes.
-    QTransform toLogical;
+// An accessible's window as the X server has it.
+struct WindowOnX {
+    QPoint corner;
+    // From the toolkit's logical pixels of the whole desktop to the screen's pixels.
+    QTransform toScreen;
 };
 
-std::optional<Place> placeOnX(QAccessibleInterface& accessible) {
+std::optional<WindowOnX> windowOnX(QAccessibleInterface& accessible) {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     QWindow* window = accessible.window();
     if (x11 == nullptr || window == nullptr || window->handle() == nullptr) {
@@ -50,18 +51,13 @@ std::optional<Place> placeOnX(QAccessibleInterface& accessible) {
     if (corner == nullptr) {
         return std::nullopt;
     }
-    const QPoint windowCorner(corner->dst_x, corner->dst_y);
+    const QPoint onScreen(corner->dst_x, corner->dst_y);
     std::free(corner);
+    const QPoint believed = window->mapToGlobal(QPoint(0, 0));
     const qreal scale = window->devicePixelRatio();
-    const QRect logical = accessible.rect();
-    const QPoint logicalCorner = window->mapToGlobal(QPoint(0, 0));
-    const QPointF inWindow = QPointF(logical.topLeft() - logicalCorner) * scale;
-    return Place{
-        QRect(windowCorner + inWindow.toPoint(), (QSizeF(logical.size()) * scale).toSize()),
-        windowCorner,
-        QTransform::fromTranslate(-windowCorner.x(), -windowCorner.y()) *
-            QTransform::fromScale(1 / scale, 1 / scale) *
-            QTransform::fromTranslate(logicalCorner.x(), logicalCorner.y())};
+    return WindowOnX{onScreen, QTransform::fromTranslate(-believed.x(), -believed.y()) *
+                                   QTransform::fromScale(scale, scale) *
+                                   QTransform::fromTranslate(onScreen.x(), onScreen.y())};
 }
 
 QAccessibleInterface* accessibleAt(const QString& path) {
@@ -93,6 +89,71 @@ QVariant reference(const QDBusConnection& connection, QAccessibleInterface* acce
     return QVariant::fromValue(reference);
 }
 
+QRect rangeRect(QAccessibleTextInterface& text, int start, int end) {
+    QRect range;
+    for (int offset = start; offset < end; ++offset) {
+        range |= text.characterRect(offset);
+    }
+    return range;
+}
+
+// The answer to a question of place, if it is one the program answers for this accessible:
+// its arguments end in the coordinate type, and a point or a rect in it comes first.
+std::optional<QDBusMessage> placeAnswer(const QDBusMessage& message,
+                                        const QDBusConnection& connection,
+                                        QAccessibleInterface& accessible) {
+    const std::optional<WindowOnX> window = windowOnX(accessible);
+    if (!window) {
+        return std::nullopt;
+    }
+    const QList<QVariant> arguments = message.arguments();
+    QTransform toAsked = window->toScreen;
+    if (arguments.value(arguments.size() - 1).toUInt() == windowCoordinates) {
+        toAsked *= QTransform::fromTranslate(-window->corner.x(), -window->corner.y());
+    }
+    const auto asked = [&](const QRect& logical) {
+        return toAsked.mapRect(QRectF(logical)).toRect();
+    };
+    const QPoint point =
+        toAsked.inverted().map(QPoint(arguments.value(0).toInt(), arguments.value(1).toInt()));
+    const QString member = message.member();
+    if (message.interface() == componentInterface) {
+        const QRect rect = asked(accessible.rect());
+        if (member == u"GetExtents") {
+            return message.createReply(QVariant::fromValue(rect));
+        }
+        if (member == u"GetPosition") {
+            return message.createReply({rect.x(), rect.y()});
+        }
+        if (member == u"GetSize") {
+            return message.createReply({rect.width(), rect.height()});
+        }
+        if (member == u"Contains") {
+            return message.createReply(accessible.rect().contains(point));
+        }
+        if (member == u"GetAccessibleAtPoint") {
+            return message.createReply(reference(connection, deepestAt(accessible, point)));
+        }
+    }
+    QAccessibleTextInterface* text = accessible.textInterface();
+    if (message.interface() == textInterface && text != nullptr) {
+        std::optional<QRect> rect;
+        if (member == u"GetCharacterExtents") {
+            rect = asked(text->characterRect(arguments.value(0).toInt()));
+        }
+        if (member == u"GetRangeExtents") {
+            rect = asked(rangeRect(*text, arguments.value(0).toInt(), arguments.value(1).toInt()));
+        }
+        if (rect) {
+            return message.createReply({rect->x(), rect->y(), rect->width(), rect->height()});
+        }
+        if (member == u"GetOffsetAtPoint") {
+            return message.createReply(text->offsetAtPoint(point));
+        }
+    }
+    return std::nullopt;
+}
+
 // Qt's own adaptor of the accessible objects, which the program's stands in front of.
 class PlaceAnswers final : public QDBusVirtualObject {
 public:
@@ -101,36 +162,10 @@ public:
     QString introspect(const QString& path) const override { return m_bridge.introspect(path); }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
-        const QString member = message.member();
-        QAccessibleInterface* accessible =
-            message.interface() == componentInterface ? accessibleAt(message.path()) : nullptr;
-        const std::optional<Place> place =
-            accessible != nullptr ? placeOnX(*accessible) : std::nullopt;
-        if (!place) {
-            return m_bridge.handleMessage(message, connection);
-        }
-        const QList<QVariant> arguments = message.arguments();
-        const QPoint fromWindow =
-            arguments.value(arguments.size() - 1).toUInt() == windowCoordinates
-                ? place->windowCorner
-                : QPoint();
-        if (member == u"GetExtents" || member == u"GetPosition" || member == u"GetSize") {
-            const QRect rect = place->onScreen.translated(-fromWindow);
-            return connection.send(
-                member == u"GetExtents"    ? message.createReply(QVariant::fromValue(rect))
-                : member == u"GetPosition" ? message.createReply({rect.x(), rect.y()})
-                                           : message.createReply({rect.width(), rect.height()}));
-        }
-        if (member == u"Contains" || member == u"GetAccessibleAtPoint") {
-            const QPoint onScreen =
-                QPoint(arguments.value(0).toInt(), arguments.value(1).toInt()) + fromWindow;
-            if (member == u"Contains") {
-                return connection.send(message.createReply(place->onScreen.contains(onScreen)));
-            }
-            return connection.send(message.createReply(
-                reference(connection, deepestAt(*accessible, place->toLogical.map(onScreen)))));
-        }
-        return m_bridge.handleMessage(message, connection);
+        QAccessibleInterface* accessible = accessibleAt(message.path());
+        const std::optional<QDBusMessage> answer =
+            accessible != nullptr ? placeAnswer(message, connection, *accessible) : std::nullopt;
+        return answer ? connection.send(*answer) : m_bridge.handleMessage(message, connection);
     }
 
 private:
