@@ -202,7 +202,11 @@ public:
 
 void reportAccessiblePlaces() {
     static BridgeWatch watch;
-    QAccessible::installActivationObserver(&watch);
+    static const bool watching = [] {
+        QAccessible::installActivationObserver(&watch);
+        return true;
+    }();
+    Q_UNUSED(watching);
     if (QAccessible::isActive()) {
         QTimer::singleShot(0, qApp, standInFrontOfBridge);
     }
