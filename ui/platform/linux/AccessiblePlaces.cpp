@@ -157,7 +157,9 @@ std::optional<QDBusMessage> placeAnswer(const QDBusMessage& message,
 // Qt's own adaptor of the accessible objects, which the program's stands in front of.
 class PlaceAnswers final : public QDBusVirtualObject {
 public:
-    explicit PlaceAnswers(QDBusVirtualObject& bridge) : m_bridge(bridge) {}
+    // Goes with the bridge's adaptor.
+    explicit PlaceAnswers(QDBusVirtualObject& bridge)
+        : QDBusVirtualObject(&bridge), m_bridge(bridge) {}
 
     QString introspect(const QString& path) const override { return m_bridge.introspect(path); }
 
