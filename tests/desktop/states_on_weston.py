@@ -22,26 +22,16 @@ their places scaled.
 
 import math
 import os
-import re
-import subprocess
 import sys
 import time
 
-for folder in ("a11y", "support"):
-    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", folder))
-import layout_table  # noqa: E402
-import play_through_atspi as atspi  # noqa: E402
-import x_windows  # noqa: E402
+from drive import atspi, layout_table, states, x_windows
 
 # The scale the program draws at, which the command line may set.
 scale = 1.0
 OFFERS = ("Super_L+Shift_L+m", "Super_L+Shift_L+f")
 # Weston's window switcher, which also brings a minimized window back.
 SWITCHER = "Super_L+Tab"
-# Long enough for the compositor's answer, a frame drawn at the new size and its undoing.
-SETTLE_SECONDS = 0.8
-# A window that has kept still this long stands where it will stay.
-STEADY_SECONDS = 0.3
 # The cursor Weston draws, from a little above and left of the point it stands at.
 CURSOR_SIZE = 40
 # Every place the pointer has stood at on Weston's screen, the last one last. The cursor drawn
@@ -69,13 +59,7 @@ def cursors():
 
 def screen_pixels():
     """The screen of the X server as rows of RGB bytes."""
-    picture = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
-                             capture_output=True, check=True, timeout=x_windows.TOOL_SECONDS).stdout
-    # P6, width, height and the largest value, each followed by one white-space byte.
-    header = re.match(rb"P6\s(\d+)\s(\d+)\s255\s", picture)
-    width, height = int(header[1]), int(header[2])
-    data = picture[header.end():]
-    return [data[row * width * 3:(row + 1) * width * 3] for row in range(height)]
+    return x_windows.picture().rows()
 
 
 def steady_desktop():
@@ -84,7 +68,7 @@ def steady_desktop():
     shots = [screen_pixels()]
 
     def steady():
-        time.sleep(STEADY_SECONDS)
+        time.sleep(states.STEADY_SECONDS)
         shots.append(screen_pixels())
         return shots[-1] == shots[-2]
 
@@ -152,7 +136,7 @@ def window_area(desktop, name, ignored=None):
                                           area.top + area.height - height, width, height)
         if current != place:
             place, since = current, now
-        return current is not None and now - since >= STEADY_SECONDS
+        return current is not None and now - since >= states.STEADY_SECONDS
 
     atspi.wait_for(f"the window {layout_table.title(name)!r} to keep still", steady)
     return place
@@ -260,7 +244,7 @@ def check_presses(program, desktop, name, area, ignored):
     x_windows.move(inside)
     x_windows.press(inside, down=False)
     pointer_places.append(inside)
-    check_running(program, "the close box let go elsewhere", name)
+    states.check_running(program, "the close box let go elsewhere", name)
     atspi.check(atspi.showing_window(program.pid, name) is not None,
                 f"the close box let go over the client area closed {title!r}")
     park_pointer()
@@ -275,25 +259,11 @@ def check_presses(program, desktop, name, area, ignored):
                 f"from {area} to {now}")
 
 
-def check_running(program, what, name):
-    time.sleep(SETTLE_SECONDS)
-    status = program.poll()
-    atspi.check(status is None, f"{what} on {layout_table.title(name)!r} ended the program "
-                f"with status {status}")
-
-
-def offer(program, desktop, name, area, what, ignored=None):
-    """Offers the window a state it must refuse; it must stand as it stood, and the program
-    run on."""
-    x_windows.run("keys", what)
-    check_running(program, what, name)
-    now = window_area(desktop, name, ignored)
-    print(f"{layout_table.title(name)!r} after {what}: {now}")
-    # Where a window stands is the compositor's choice on Wayland; its size is the program's.
-    atspi.check((now.width, now.height) == (area.width, area.height),
-                f"after {what}, {layout_table.title(name)!r} is {now.width}x{now.height}, "
-                f"not {area.width}x{area.height}")
-    return now
+def offer_all(program, desktop, name, area, offers, ignored=None):
+    """Offers the window states it must refuse by Weston's keys; returns where it then stands.
+    Where a window stands is the compositor's choice on Wayland; its size is the program's."""
+    return states.offer_all(program, name, area, offers, lambda what: x_windows.run("keys", what),
+                            lambda: window_area(desktop, name, ignored), size_only=True)
 
 
 def open_dialog(program, table, table_area, name, opener):
@@ -312,18 +282,14 @@ def open_dialog(program, table, table_area, name, opener):
 
 def check_dialog(program, table, table_area, name, opener):
     """Opens the dialog, offers it every state and closes it by its close box; opens it again
-    and returns it and where it stands."""
+    and returns it."""
     _, area, desktop, band = open_dialog(program, table, table_area, name, opener)
     check_caption_bar(name, area)
     check_caption_colours(name, area, True)
     check_presses(program, desktop, name, area, band)
-    for what in OFFERS:
-        area = offer(program, desktop, name, area, what, band)
-    click(caption_button(name, area, "close"))
-    atspi.wait_for(f"the close box to take {layout_table.title(name)!r} away",
-                   lambda: not atspi.showing_window(program.pid, name))
-    check_running(program, "the close box", name)
-    return open_dialog(program, table, table_area, name, opener)[:2]
+    area = offer_all(program, desktop, name, area, OFFERS, band)
+    states.close_by_close_box(program, name, lambda: click(caption_button(name, area, "close")))
+    return open_dialog(program, table, table_area, name, opener)[0]
 
 
 def minimize_and_back(program, desktop, area):
@@ -335,45 +301,30 @@ def minimize_and_back(program, desktop, area):
         return left is None or (left.width < CURSOR_SIZE and left.height < CURSOR_SIZE)
 
     atspi.wait_for("the minimize button to hide the table", hidden)
-    check_running(program, "the minimize button", "zarvo1")
-    return offer(program, desktop, "zarvo1", area, SWITCHER)
+    states.check_running(program, "the minimize button", "zarvo1")
+    return offer_all(program, desktop, "zarvo1", area, (SWITCHER,))
 
 
 def fresh_table(program, desktop, area):
-    """The table's close box: the table goes, and a fresh one shows with the whole bankroll;
-    returns it and where it stands."""
-    click(caption_button("zarvo1", area, "close"))
-    application = atspi.find_application(program.pid)
-    table = atspi.wait_for("a fresh table after the close box",
-                           lambda: atspi.fresh_table(application))
-    check_running(program, "the close box", "zarvo1")
+    """The table's close box gives a fresh table; returns it and where it stands."""
+    table = states.fresh_table(program, lambda: click(caption_button("zarvo1", area, "close")))
     return table, window_area(desktop, "zarvo1")
 
 
-def play_life(program, desktop):
-    pid = program.pid
-    atspi.wait_for("the splash", lambda: atspi.showing_window(pid, "Title"))
+def check_splash(program, desktop):
     splash = window_area(desktop, "Title")
     check_caption_bar("Title", splash)
     click(caption_button("Title", splash, "close"))
-    check_running(program, "the close box", "Title")
+    states.check_running(program, "the close box", "Title")
 
-    atspi.wait_for("the splash to go", lambda: not atspi.showing_window(pid, "Title"))
+
+def check_table(program, desktop):
     # The desktop without the splash, for the table alone to stand out from.
     area = window_area(desktop, "zarvo1")
     check_caption_bar("zarvo1", area)
     check_caption_colours("zarvo1", area, True)
-    for what in OFFERS:
-        area = offer(program, desktop, "zarvo1", area, what)
-    area = minimize_and_back(program, desktop, area)
-    atspi.play(pid)
-    table, area = fresh_table(program, desktop, area)
-
-    about, _ = check_dialog(program, table, area, "about", "aboutcom")
-    atspi.press_button(about, "about", "Command1")
-    atspi.wait_for("About to go", lambda: not atspi.showing_window(pid, "about"))
-    quit_dialog, _ = check_dialog(program, table, area, "quit", "closecom")
-    atspi.press_button(quit_dialog, "quit", "yescom")
+    area = offer_all(program, desktop, "zarvo1", area, OFFERS)
+    return minimize_and_back(program, desktop, area)
 
 
 def main():
@@ -390,8 +341,12 @@ def main():
     desktop = steady_desktop()
     environment = dict(os.environ, QT_QPA_PLATFORM="wayland", **setting)
     environment.pop("DISPLAY")
-    return atspi.play_to_yes([sys.argv[-1]], environment,
-                             lambda program: play_life(program, desktop))
+    return atspi.play_to_yes(
+        [sys.argv[-1]], environment,
+        lambda program: states.play_life(
+            program, lambda program: check_splash(program, desktop),
+            lambda program: check_table(program, desktop),
+            lambda program, area: fresh_table(program, desktop, area), check_dialog))
 
 
 if __name__ == "__main__":

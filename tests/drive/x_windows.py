@@ -5,6 +5,9 @@ import os
 import subprocess
 from typing import NamedTuple
 
+from drive.checks import wait_until
+from drive.picture import read_ppm
+
 TOOL_SECONDS = 10
 # The probe's exit status when what it was asked for is not there.
 NOT_FOUND = 1
@@ -45,6 +48,15 @@ def mapped_window(caption):
     """The id of the one viewable window titled exactly `caption`, or None."""
     found = run("find", caption, absent_ok=True)
     return int(found) if found is not None else None
+
+
+def wait_for_window(caption, seconds):
+    """The id of the one viewable window titled exactly `caption`, once there is one."""
+    return wait_until(f"a window {caption!r}", lambda: mapped_window(caption), seconds)
+
+
+def wait_for_window_gone(caption, seconds):
+    wait_until(f"the window {caption!r} to go", lambda: mapped_window(caption) is None, seconds)
 
 
 def geometry(window):
@@ -90,3 +102,45 @@ def drag(start, end):
     """The left button pressed at one place on the screen, held as the pointer moves to the
     other, and let go there, through XTest."""
     run("drag", *map(str, (*start, *end)))
+
+
+def click_in(window, point):
+    """A left click at a point of the window's client area, through XTest."""
+    x, y = point
+    run("click-in", str(window), str(x), str(y))
+
+
+def states(window):
+    """The window's _NET_WM_STATE, atom names."""
+    return run("states", str(window)).split()
+
+
+def stacking():
+    """The window manager's top-level windows, bottom first."""
+    return [int(window, 0) for window in run("stacking").split()]
+
+
+def motif_decorations(window):
+    """The decorations of the window's _MOTIF_WM_HINTS, or None where it sets none."""
+    hints = run("motif-hints", str(window), absent_ok=True)
+    return int(hints.split()[2], 0) if hints else None
+
+
+def size_limits(window):
+    """The window's minimum and maximum sizes of WM_NORMAL_HINTS, each None where unset."""
+    limits = dict.fromkeys(("minimum", "maximum"))
+    for line in (run("size-hints", str(window), absent_ok=True) or "").splitlines():
+        kind, width, height = line.split()
+        limits[kind] = (int(width), int(height))
+    return limits["minimum"], limits["maximum"]
+
+
+def icon(window):
+    """The window's _NET_WM_ICON as the probe writes it, one image a line."""
+    return run("icon", str(window))
+
+
+def picture(window="root"):
+    """What the window shows, the whole screen for the root, as ImageMagick's import takes it."""
+    return read_ppm(subprocess.run(["import", "-window", str(window), "-depth", "8", "ppm:-"],
+                                   capture_output=True, check=True, timeout=TOOL_SECONDS).stdout)
