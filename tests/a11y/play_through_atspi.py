@@ -66,8 +66,10 @@ def check_places(pid):
     check(character.width > 0 and character.within(shown("bet")),
           f"AT-SPI places the bet's first character at {tuple(character)}, out of the bet box "
           f"{tuple(shown('bet'))}")
-    offset = text.getOffsetAtPoint(*middle(character), pyatspi.DESKTOP_COORDS)
-    check(offset == 0, f"AT-SPI finds the bet's character {offset} in the middle of its first")
+    # Its left quarter, nearer its own start than its end however a box rounds to a caret place.
+    offset = text.getOffsetAtPoint(character.left + character.width // 4,
+                                   character.top + character.height // 2, pyatspi.DESKTOP_COORDS)
+    check(offset == 0, f"AT-SPI finds the bet's offset {offset} in its first character")
 
 
 def main():
