@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The real program natively on a Weston nested in an X server, offered the states it must not
-take, Weston's keys for maximize (Super+Shift+M) and full screen (Super+Shift+F), on every
-window in turn, and every button of the caption bar the program draws there pressed.
+take, Weston's keys for maximize (Super+Shift+M) and full screen (Super+Shift+F) and its resize
+(Super and the right button dragged), on every window in turn, and every button of the caption
+bar the program draws there pressed.
 
 Runs inside a D-Bus session, with WAYLAND_DISPLAY naming the compositor and DISPLAY the X server
 it is nested in, whose screen is the compositor's output: clicks and keys are sent there through
@@ -29,7 +30,10 @@ from drive import atspi, layout_table, states, x_windows
 
 # The scale the program draws at, which the command line may set.
 scale = 1.0
-OFFERS = ("Super_L+Shift_L+m", "Super_L+Shift_L+f")
+# Weston's keys for maximize and full screen, and its resize: the right button dragged with
+# Super held, here from the window's lower right corner.
+RESIZE = "Super+right-drag"
+OFFERS = ("Super_L+Shift_L+m", "Super_L+Shift_L+f", RESIZE)
 # Weston's window switcher, which also brings a minimized window back.
 SWITCHER = "Super_L+Tab"
 # The cursor Weston draws, from a little above and left of the point it stands at.
@@ -259,11 +263,29 @@ def check_presses(program, desktop, name, area, ignored):
                 f"from {area} to {now}")
 
 
+def send(what, area):
+    """Weston's keys, or its resize dragged from the lower right corner of the window at
+    `area`: outwards, as Weston holds a window to its smallest size, but on the screen, where
+    the cursor is drawn."""
+    if what != RESIZE:
+        x_windows.run("keys", what)
+        return
+    screen = x_windows.screen()
+    corner = (area.left + area.width - 10, area.top + area.height - 10)
+    further = (min(corner[0] + 90, screen.width - 2), min(corner[1] + 60, screen.height - 2))
+    x_windows.drag(corner, further, 3, "Super_L")
+    pointer_places.extend((corner, further))
+
+
 def offer_all(program, desktop, name, area, offers, ignored=None):
-    """Offers the window states it must refuse by Weston's keys; returns where it then stands.
-    Where a window stands is the compositor's choice on Wayland; its size is the program's."""
-    return states.offer_all(program, name, area, offers, lambda what: x_windows.run("keys", what),
-                            lambda: window_area(desktop, name, ignored), size_only=True)
+    """Offers the window states it must refuse by Weston's means; returns where it then stands.
+    Where a window stands is the compositor's choice on Wayland; its size is the program's, and
+    a resize from the lower right corner leaves the upper left where it was: a corner that moved
+    is a window that took the size it was dragged to."""
+    for what in offers:
+        area = states.offer(program, name, area, what, lambda what: send(what, area),
+                            lambda: window_area(desktop, name, ignored), size_only=what != RESIZE)
+    return area
 
 
 def open_dialog(program, table, table_area, name, opener):
