@@ -1,6 +1,6 @@
 #include "ui/controls/ControlMakers.h"
 
-#include "ui/controls/CaptionFrame.h"
+#include "ui/controls/GroupBox.h"
 #include "ui/controls/CommandButton.h"
 #include "ui/controls/OptionButton.h"
 #include "ui/controls/TextBox.h"
