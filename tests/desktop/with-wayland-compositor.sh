@@ -40,11 +40,21 @@ unset DISPLAY WAYLAND_DISPLAY
 
 log=$root/$compositor.log
 if [ "$compositor" = mutter ]; then
-    # PipeWire, with WirePlumber to link a screen cast's stream to whoever reads it.
+    # PipeWire for the screen casts, answering before mutter asks it for one. No session
+    # manager: whoever reads a cast links it (tests/desktop/mutter_remote.py).
     pipewire >"$root/pipewire.log" 2>&1 &
-    pids+=($!)
-    wireplumber >"$root/wireplumber.log" 2>&1 &
-    pids+=($!)
+    pipewire_pid=$!
+    pids+=("$pipewire_pid")
+    for _ in $(seq 200); do
+        pw-cli info 0 >/dev/null 2>&1 && break
+        kill -0 "$pipewire_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if ! pw-cli info 0 >/dev/null 2>&1; then
+        echo "with-wayland-compositor.sh: pipewire did not start:" >&2
+        cat "$root/pipewire.log" >&2
+        exit 1
+    fi
     mutter --wayland --headless --no-x11 --virtual-monitor 1024x768 --wayland-display=zarvo-test \
         >"$log" 2>&1 &
     service=org.gnome.Mutter.ScreenCast
