@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Runs a test's command in a session of its own and exits with the command's status:
 #   test-session.sh COMMAND [ARGUMENT]...
-# The session is a scratch folder holding HOME, the XDG folders and the runtime folder, and a
-# D-Bus session bus, so nothing the test starts reads or writes the caller's: no configuration of
-# theirs changes what the test sees, and no bus is ever autolaunched into their home. The
-# command runs in a process group of its own, ended with everything still in it when the command
-# ends, fails or is stopped. A wrapper that finds itself already in a session runs its command
-# there.
+# The session is a scratch folder holding HOME, the XDG folders, the runtime folder and TMPDIR,
+# and a D-Bus session bus, so nothing the test starts reads or writes the caller's: no
+# configuration of theirs changes what the test sees, and no bus is ever autolaunched into their
+# home. The command runs in a process group of its own, ended with everything still in it when
+# the command ends, fails or is stopped. A wrapper that finds itself already in a session runs
+# its command there.
 set -euo pipefail
 if [ $# -eq 0 ]; then
     echo "usage: test-session.sh COMMAND [ARGUMENT]..." >&2
@@ -42,7 +42,9 @@ export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime
 export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
 export XDG_STATE_HOME=$HOME/.local/state XDG_CACHE_HOME=$HOME/.cache
 unset XDG_CONFIG_DIRS XDG_DATA_DIRS XDG_SESSION_TYPE XDG_CURRENT_DESKTOP DESKTOP_SESSION
-mkdir -p "$HOME"
+# Temporary folders too, so that a test stopped before it could remove its own leaves nothing.
+export TMPDIR=$scratch/tmp
+mkdir -p "$HOME" "$TMPDIR"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The displays are the test's to start.
 unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
