@@ -110,7 +110,7 @@ build_beside_the_tests() { # PRESET...
     set -m
     (
         for preset in "$@"; do
-            build_preset "$preset" nice -n 19 ionice -c 3
+            build_preset "$preset" nice -n 19 ionice -c 3 -t
         done
     ) >"$beside_log" 2>&1 &
     beside_pid=$!
