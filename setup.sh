@@ -100,31 +100,42 @@ build_preset() { # PRESET [COMMAND PREFIX...]
     "$@" cmake --build --preset "$preset" -j "$jobs"
 }
 # The suites spend most of their time waiting on windows, servers and timers, with the cores
-# idle: the builds of the stages after a suite run beside it, at the lowest CPU and disk
-# priority, so that a test has the cores whenever it wants them. Each such build runs in a
-# process group of its own, ended with the run; its output shows with its stage.
+# idle: the builds of the stages after a suite run beside it, one after the other, at the
+# lowest CPU and disk priority, so that a test has the cores whenever it wants them. They run in
+# a process group of their own, ended with the run; each one's output shows with its stage.
 beside_pid=
-beside_log=build/beside-the-tests.log
-build_beside_the_tests() { # PRESET...
+beside_steps=()
+build_beside_the_tests() { # STEP...: a preset, or windows (the Windows build and its tests)
+    local lowest_priority=(nice -n 19 ionice -c 3 -t)
+    beside_steps=("$@")
     mkdir -p build
+    rm -f build/beside-the-tests-*.log
     set -m
     (
-        for preset in "$@"; do
-            build_preset "$preset" nice -n 19 ionice -c 3 -t
+        for step in "$@"; do
+            case $step in
+            windows) "${lowest_priority[@]}" bash setup/windows/build.sh "$jobs" tests-built ;;
+            *) build_preset "$step" "${lowest_priority[@]}" ;;
+            esac >"build/beside-the-tests-$step.log" 2>&1
         done
-    ) >"$beside_log" 2>&1 &
+    ) &
     beside_pid=$!
     set +m
 }
-await_the_build_beside() {
-    local status=0
+await_the_builds_beside() {
+    local status=0 step
     wait "$beside_pid" || status=$?
     beside_pid=
-    cat "$beside_log"
     if [ "$status" -ne 0 ]; then
-        echo "the build beside the tests failed" >&2
+        for step in "${beside_steps[@]}"; do
+            show_the_build_beside "$step"
+        done
+        echo "a build beside the tests failed" >&2
         exit 1
     fi
+}
+show_the_build_beside() { # STEP
+    [ ! -f "build/beside-the-tests-$1.log" ] || cat "build/beside-the-tests-$1.log"
 }
 trap '[ -z "$beside_pid" ] || kill -- "-$beside_pid" 2>/dev/null || true' EXIT
 
@@ -135,15 +146,18 @@ build_beside_the_tests asan
 ctest --preset debug -j "$jobs" -LE stats
 
 echo "== Sanitizer build: the same suite with address, undefined-behaviour and leak checks"
-await_the_build_beside
-build_beside_the_tests release fuzz
+await_the_builds_beside
+show_the_build_beside asan
+build_beside_the_tests release fuzz windows
 ctest --preset asan -j "$jobs" -LE stats
 
 echo "== Release build: the statistics of the dice and the odds"
-await_the_build_beside
+await_the_builds_beside
+show_the_build_beside release
 ctest --preset release -j "$jobs" -L stats
 
 echo "== Fuzzing the bet texts and the table"
+show_the_build_beside fuzz
 # Each fuzzer has a core of its own for its 30 s: side by side where there are two.
 run_fuzzer() { # TARGET
     # New inputs go to the build tree, so the committed seed corpus is only read; a crash is
@@ -175,6 +189,7 @@ done
 echo "fuzzing found nothing"
 
 echo "== Windows build under Wine: the core suite, the program on an X desktop, the installer"
+show_the_build_beside windows
 bash setup/windows/build.sh "$jobs" test
 if [ "$test_windows_32_bit" = yes ]; then
     echo "== 32-bit Windows build under Wine: the same checks"
