@@ -105,7 +105,7 @@ build_preset() { # PRESET [COMMAND PREFIX...]
 # a process group of their own, ended with the run; each one's output shows with its stage.
 beside_pid=
 beside_steps=()
-build_beside_the_tests() { # STEP...: a preset, or windows (the Windows build and its tests)
+build_beside_the_tests() { # STEP...: a preset, windows (the Windows build, tests too) or web
     local lowest_priority=(nice -n 19 ionice -c 3 -t)
     beside_steps=("$@")
     mkdir -p build
@@ -115,6 +115,7 @@ build_beside_the_tests() { # STEP...: a preset, or windows (the Windows build an
         for step in "$@"; do
             case $step in
             windows) "${lowest_priority[@]}" bash setup/windows/build.sh "$jobs" tests-built ;;
+            web) "${lowest_priority[@]}" bash setup/web/build.sh "$jobs" ;;
             *) build_preset "$step" "${lowest_priority[@]}" ;;
             esac >"build/beside-the-tests-$step.log" 2>&1
         done
@@ -142,7 +143,7 @@ trap '[ -z "$beside_pid" ] || kill -- "-$beside_pid" 2>/dev/null || true' EXIT
 # The statistics play millions of games; they run once, in the optimised release build.
 echo "== Debug build: unit, window, screen, accessibility and package tests"
 build_preset debug
-build_beside_the_tests asan
+build_beside_the_tests asan web
 ctest --preset debug -j "$jobs" -LE stats
 
 echo "== Sanitizer build: the same suite with address, undefined-behaviour and leak checks"
@@ -197,6 +198,7 @@ if [ "$test_windows_32_bit" = yes ]; then
 fi
 
 echo "== Browser build: the core suite under node, the page played in headless Chromium"
+show_the_build_beside web
 bash setup/web/build.sh "$jobs" test
 
 echo "== Reproducible: the .deb and the Windows packages built twice, the same bit for bit"
