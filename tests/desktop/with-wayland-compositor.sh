@@ -22,6 +22,7 @@ if [ $# -eq 0 ]; then
     echo "usage: with-wayland-compositor.sh mutter|kwin COMMAND [ARGUMENT]..." >&2
     exit 2
 fi
+source "$(dirname "${BASH_SOURCE[0]}")/../support/wait-until-ready.sh"
 
 # The compositor and the command share the test session's home, runtime folder and bus, where
 # the compositor's own services answer; nothing it writes (dconf, KDE's settings) stays.
@@ -43,18 +44,10 @@ if [ "$compositor" = mutter ]; then
     # PipeWire for the screen casts, answering before mutter asks it for one. No session
     # manager: whoever reads a cast links it (tests/desktop/mutter_remote.py).
     pipewire >"$root/pipewire.log" 2>&1 &
-    pipewire_pid=$!
-    pids+=("$pipewire_pid")
-    for _ in $(seq 200); do
-        pw-cli info 0 >/dev/null 2>&1 && break
-        kill -0 "$pipewire_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    if ! pw-cli info 0 >/dev/null 2>&1; then
-        echo "with-wayland-compositor.sh: pipewire did not start:" >&2
-        cat "$root/pipewire.log" >&2
-        exit 1
-    fi
+    pids+=($!)
+    pipewire_answers() { pw-cli info 0 >/dev/null 2>&1; }
+    wait_until_ready "with-wayland-compositor.sh: pipewire" "$!" "$root/pipewire.log" \
+        pipewire_answers
     mutter --wayland --headless --no-x11 --virtual-monitor 1024x768 --wayland-display=zarvo-test \
         >"$log" 2>&1 &
     service=org.gnome.Mutter.ScreenCast
@@ -76,16 +69,7 @@ ready() {
             org.freedesktop.DBus.NameHasOwner "string:$service" 2>/dev/null |
         grep -q 'boolean true'
 }
-for _ in $(seq 200); do
-    ready && break
-    kill -0 "$compositor_pid" 2>/dev/null || { cat "$log" >&2; exit 1; }
-    sleep 0.05
-done
-if ! ready; then
-    echo "with-wayland-compositor.sh: $compositor did not start:" >&2
-    cat "$log" >&2
-    exit 1
-fi
+wait_until_ready "with-wayland-compositor.sh: $compositor" "$compositor_pid" "$log" ready
 export WAYLAND_DISPLAY=zarvo-test
 
 "$@"

@@ -1,10 +1,12 @@
 #include "ScreenPixels.h"
 #include "ShownLook.h"
 #include "UiDriver.h"
+#include "ui/controls/TextBox.h"
+#include "ui/platform/linux/CaptionBarLook.h"
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -189,32 +191,123 @@ private slots:
         QVERIFY2(findings.shortfalls.isEmpty(), qPrintable(findings.shortfalls.join(u"; ")));
     }
 
-    void textBoxBorderStandsOut_data() { addLookRows({QStringLiteral("zarvo1")}); }
+    void bordersStandOut_data() {
+        addLookRows({QStringLiteral("zarvo1"), QStringLiteral("about"), QStringLiteral("quit")});
+    }
 
-    // Every side of the bet box has a border that stands out from the window.
-    void textBoxBorderStandsOut() {
+    // Every side of the bet box and of each command button has a border that stands out from
+    // the window.
+    void bordersStandOut() {
         ShownWindow window;
         const QImage shot = window.shot();
         const int depth = int(std::ceil(2 * window.scale()));
-        const auto& box = control<QLineEdit>(*window.shown, "bet");
-        const QRect area = devicePixelsOf(box, *window.shown);
-        const QRgb background = window.background(box);
-        double weakest = 21;
-        const char* weakestSide = "";
-        for (const SideScan& scan : sideScans(area, depth, area.center().x())) {
-            double best = 1;
-            QPoint p = scan.from;
-            for (int i = 0; i < scan.count; ++i, p += scan.step) {
-                best = std::max(best, contrastRatio(shot.pixel(p), background));
-            }
-            if (best < weakest) {
-                weakest = best;
-                weakestSide = scan.side;
+        QList<QWidget*> controls;
+        for (TextBox* box : window.shown->findChildren<TextBox*>()) {
+            if (box->isVisible()) {
+                controls.append(box);
             }
         }
+        for (QPushButton* button : window.shown->findChildren<QPushButton*>()) {
+            controls.append(button);
+        }
+        QVERIFY(!controls.isEmpty());
         Findings findings;
-        findings.figure(QStringLiteral("bet"), weakest, edgeContrast,
-                        QStringLiteral("on its %1 side").arg(QLatin1String(weakestSide)));
+        for (const QWidget* control : controls) {
+            const QRect area = devicePixelsOf(*control, *window.shown);
+            const QRgb background = window.background(*control);
+            double weakest = 21;
+            const char* weakestSide = "";
+            for (const SideScan& scan : sideScans(area, depth, area.center().x())) {
+                double best = 1;
+                QPoint p = scan.from;
+                for (int i = 0; i < scan.count; ++i, p += scan.step) {
+                    best = std::max(best, contrastRatio(shot.pixel(p), background));
+                }
+                if (best < weakest) {
+                    weakest = best;
+                    weakestSide = scan.side;
+                }
+            }
+            findings.figure(control->objectName(), weakest, edgeContrast,
+                            QStringLiteral("on its %1 side").arg(QLatin1String(weakestSide)));
+        }
+        QVERIFY2(findings.shortfalls.isEmpty(), qPrintable(findings.shortfalls.join(u"; ")));
+    }
+
+    void captionBarsRead_data() { addLookRows(allWindows); }
+
+    // The caption bar the program draws on Wayland, at the row's scale, for the window holding
+    // the keyboard and for one that does not: its title stands out from the bar as text must,
+    // in capitals at least 10 pixels high at scale 1 (as a title of 11 points has), and the
+    // mark on each button from the bar and from the button held down. Only the table shows an
+    // icon, left of its title.
+    void captionBarsRead() {
+        ShownWindow window;
+        const qreal scale = window.scale();
+        CaptionBar::Shown shown;
+        shown.title = window.shown->windowTitle();
+        shown.icon = window.shown->windowHandle()->icon();
+        shown.flags = window.shown->windowHandle()->flags();
+        shown.clientWidth = window.shown->width();
+        shown.nativeClientSize = QSize(CaptionBar::scaled(window.shown->width(), scale),
+                                       CaptionBar::scaled(window.shown->height(), scale));
+        shown.scale = scale;
+        const CaptionBar::Layout at = CaptionBar::layout(shown);
+        const QRect inside = at.bar.adjusted(1, 1, -1, 0);
+        const auto drawn = [&] {
+            QImage image(at.whole.size(), QImage::Format_RGB32);
+            QPainter painter(&image);
+            CaptionBar::paint(painter, shown, QGuiApplication::palette());
+            return image;
+        };
+        // The most a pixel of the area stands out from the colour.
+        const auto strongest = [](const QImage& image, QRect area, QRgb colour) {
+            double best = 1;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    best = std::max(best, contrastRatio(image.pixel(x, y), colour));
+                }
+            }
+            return best;
+        };
+        Findings findings;
+        for (const bool active : {true, false}) {
+            shown.active = active;
+            shown.pressed.reset();
+            const QString state = active ? QStringLiteral("active") : QStringLiteral("inactive");
+            const QImage bar = drawn();
+            window.keepForEye(bar, qPrintable("-caption-bar-" + state));
+            const QRgb ground = commonestColour(bar, inside);
+            const QRect title = at.title.intersected(inside);
+            findings.figure(state + " title", strongest(bar, title, ground), 4.5);
+            const int height = inkBox(bar, title, ground).height();
+            if (height < std::floor(10 * scale)) {
+                findings.fault(QStringLiteral("%1 title %2 pixels high").arg(state).arg(height));
+            }
+            const QRect left(inside.topLeft(), QPoint(title.left() - 1, inside.bottom()));
+            int marked = 0;
+            for (int y = left.top(); y <= left.bottom(); ++y) {
+                for (int x = left.left(); x <= left.right(); ++x) {
+                    marked += bar.pixel(x, y) != ground ? 1 : 0;
+                }
+            }
+            const bool table = window.shown->objectName() == u"zarvo1";
+            const int iconArea = CaptionBar::scaled(16, scale) * CaptionBar::scaled(16, scale);
+            if (table ? marked < iconArea / 2 : marked > 0) {
+                findings.fault(
+                    QStringLiteral("%1: %2 pixels left of the title").arg(state).arg(marked));
+            }
+            for (const CaptionBar::PlacedButton& button : at.buttons) {
+                const QString name = state + ' ' + CaptionBar::name(button.button);
+                findings.figure(name, strongest(bar, button.place, ground), 3);
+                shown.pressed = button.button;
+                const QImage held = drawn();
+                findings.figure(name + " held",
+                                strongest(held, button.place, commonestColour(held, button.place)),
+                                3);
+                shown.pressed.reset();
+            }
+        }
         QVERIFY2(findings.shortfalls.isEmpty(), qPrintable(findings.shortfalls.join(u"; ")));
     }
 

@@ -43,6 +43,46 @@ private slots:
                  qPrintable(edge.name()));
     }
 
+    void nearestThatStandsOut_data() {
+        QTest::addColumn<QColor>("from");
+        QTest::addColumn<QColor>("toward");
+        QTest::addColumn<QColor>("against");
+        QTest::addColumn<double>("wanted");
+        QTest::newRow("Fusion's selection under white")
+            << QColor(48, 140, 198) << QColor(0, 0, 0) << QColor(255, 255, 255) << 5.0;
+        QTest::newRow("Breeze's selection under its white")
+            << QColor(61, 174, 233) << QColor(0, 0, 0) << QColor(252, 252, 252) << 5.0;
+        QTest::newRow("grey under black")
+            << QColor(110, 110, 110) << QColor(255, 255, 255) << QColor(0, 0, 0) << 5.0;
+        QTest::newRow("a light grey held down under white")
+            << QColor(184, 184, 184) << QColor(0, 0, 0) << QColor(255, 255, 255) << 3.5;
+    }
+
+    // A colour too near the one it stands against is taken on its way no further than it takes
+    // to stand out: on a bar under a light title, no darker than the title needs.
+    void nearestThatStandsOut() {
+        QFETCH(QColor, from);
+        QFETCH(QColor, toward);
+        QFETCH(QColor, against);
+        QFETCH(double, wanted);
+        QVERIFY(contrastRatio(from, against) < wanted);
+        const QColor nearest = nearestStandingOut(from, toward, against, wanted);
+        const double contrast = contrastRatio(nearest, against);
+        QVERIFY2(
+            contrast >= wanted && contrast < wanted + 0.1,
+            qPrintable(QStringLiteral("%1 stands out by %2").arg(nearest.name()).arg(contrast)));
+    }
+
+    // A colour that stands out already is kept; one that no colour on the way makes stand out
+    // goes all the way.
+    void nearestKeepsOrGoesAllTheWay() {
+        const QColor navy(0, 0, 128);
+        const QColor white(255, 255, 255);
+        QCOMPARE(nearestStandingOut(navy, QColor(0, 0, 0), white, 5), navy);
+        const QColor grey(128, 128, 128);
+        QCOMPARE(nearestStandingOut(white, grey, QColor(200, 200, 200), 5), grey);
+    }
+
     // A text colour that stands out by 3.5 or less is the edge's colour itself.
     void faintTextIsTheEdge() {
         QPalette palette;

@@ -1,12 +1,12 @@
 #include "TestProgram.h"
 #include "logic/Messages.h"
 #include "ui/controls/ImageBox.h"
+#include "ui/controls/TextBox.h"
 #include "ui/platform/CaptionBar.h"
 
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -32,7 +32,9 @@ const QString header = QStringLiteral(
     "# Where Wayland leaves the caption bar to the program, it draws a frame of these widths and\n"
     "# each window's caption buttons at these places (above the client area, so TOP < 0).\n"
     "#   captionframe\tLEFT\tTOP\tRIGHT\tBOTTOM\n"
-    "#   captionbutton\tWINDOW\tBUTTON\tLEFT\tTOP\tWIDTH\tHEIGHT");
+    "#   captionbutton\tWINDOW\tBUTTON\tLEFT\tTOP\tWIDTH\tHEIGHT\n"
+    "# and the icon of a window that has one (the table alone) at this place.\n"
+    "#   captionicon\tWINDOW\tLEFT\tTOP\tWIDTH\tHEIGHT");
 
 QString row(const QStringList& fields) {
     for (const QString& field : fields) {
@@ -58,7 +60,7 @@ std::pair<QString, QString> kindAndCaption(const QWidget& control) {
     if (const auto* frame = qobject_cast<const QGroupBox*>(&control)) {
         return {"frame", frame->title()};
     }
-    if (const auto* box = qobject_cast<const QLineEdit*>(&control)) {
+    if (const auto* box = qobject_cast<const TextBox*>(&control)) {
         return {"textbox", box->text()};
     }
     if (const auto* image = qobject_cast<const ImageBox*>(&control)) {
@@ -87,6 +89,12 @@ QStringList windowRows(const QString& name, const ProgramWindow& window) {
         rows.append(row({"captionbutton", name, CaptionBar::name(button.button),
                          QString::number(place.x()), QString::number(place.y()),
                          QString::number(place.width()), QString::number(place.height())}));
+    }
+    if (!window.windowIcon().isNull()) {
+        const QRect& place = CaptionBar::iconPlace;
+        rows.append(
+            row({"captionicon", name, QString::number(place.x()), QString::number(place.y()),
+                 QString::number(place.width()), QString::number(place.height())}));
     }
     return rows;
 }

@@ -1,11 +1,11 @@
 #include "ShownLook.h"
 
 #include "ScreenPixels.h"
+#include "ui/controls/TextBox.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QLineEdit>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -78,7 +78,7 @@ ShownWindow::ShownWindow() : program(std::chrono::hours(1)) {
     }
     if (window == u"zarvo1") {
         program.dice.scriptDice({3, 5});
-        control<QLineEdit>(*shown, "bet").setText(QStringLiteral("10"));
+        control<TextBox>(*shown, "bet").setText(QStringLiteral("10"));
         click(&control(*shown, "passbut"));
         click(&control(*shown, "roolincom"));
     }
@@ -90,6 +90,11 @@ ShownWindow::~ShownWindow() {
 
 QImage ShownWindow::shot(const char* what) const {
     const QImage image = shownClientArea(*shown);
+    keepForEye(image, what);
+    return image;
+}
+
+void ShownWindow::keepForEye(const QImage& image, const char* what) const {
     const QString folder = qEnvironmentVariable("ZARVO_SCREENSHOT_DIR");
     if (!folder.isEmpty()) {
         image.save(QDir(folder).filePath(
@@ -97,7 +102,6 @@ QImage ShownWindow::shot(const char* what) const {
                 .arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'),
                      QString::fromLatin1(what), QString::number(scale()))));
     }
-    return image;
 }
 
 QImage ShownWindow::shotWithoutLabels(const char* what) const {

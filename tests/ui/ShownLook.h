@@ -29,6 +29,8 @@ struct ShownWindow {
     QImage shot(const char* what = "") const;
     // The client area with every label hidden, so that nothing stands in front of the frames.
     QImage shotWithoutLabels(const char* what = "") const;
+    // A picture of the row's window drawn otherwise, saved as the shots are.
+    void keepForEye(const QImage& image, const char* what) const;
     // The colour a control stands on.
     QRgb background(const QWidget& control) const;
     qreal scale() const;

@@ -5,6 +5,7 @@
 #include "ui/app/ProgramIdentityValues.h"
 #include "ui/platform/BrokenPipe.h"
 #include "ui/platform/FontChoice.h"
+#include "ui/platform/LibrarySearch.h"
 #include "ui/platform/ProgramEnd.h"
 #include "ui/platform/RunningMark.h"
 #include "ui/windows/Program.h"
@@ -12,6 +13,7 @@
 #include <vector>
 
 int main(int argc, char* argv[]) {
+    loadLibrariesFromSystemOnly();
     ignoreBrokenPipe();
     if (const auto status = answerCommandLine(argc, argv)) {
         return *status;

@@ -38,21 +38,27 @@ double contrastRatio(const QColor& first, const QColor& second) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-QColor edgeColour(const QPalette& palette, QPalette::ColorRole background) {
-    constexpr double wanted = 3.5;
-    const QColor ground = palette.color(background);
-    const QColor text = palette.color(textRoleOn(background));
-    if (contrastRatio(text, ground) <= wanted) {
-        return text;
+QColor nearestStandingOut(const QColor& from, const QColor& toward, const QColor& against,
+                          double wanted) {
+    if (contrastRatio(from, against) >= wanted) {
+        return from;
     }
-    // Contrast grows steadily on the way from the background to its text colour.
+    if (contrastRatio(toward, against) <= wanted) {
+        return toward;
+    }
+    // Contrast grows steadily on the way, which leads away from `against`.
     double near = 0;
     double far = 1;
     for (int step = 0; step < 16; ++step) {
         const double middle = (near + far) / 2;
-        (contrastRatio(mixed(ground, text, middle), ground) < wanted ? near : far) = middle;
+        (contrastRatio(mixed(from, toward, middle), against) < wanted ? near : far) = middle;
     }
-    return mixed(ground, text, far);
+    return mixed(from, toward, far);
+}
+
+QColor edgeColour(const QPalette& palette, QPalette::ColorRole background) {
+    const QColor ground = palette.color(background);
+    return nearestStandingOut(ground, palette.color(textRoleOn(background)), ground, 3.5);
 }
 
 QColor focusColour(const QPalette& palette, QPalette::ColorRole background) {

@@ -11,6 +11,11 @@
 // The WCAG 2 contrast ratio of two colours, from 1 to 21.
 double contrastRatio(const QColor& first, const QColor& second);
 
+// The colour nearest `from` on the way to `toward` that stands out from `against` by `wanted`:
+// `from` itself if it does, `toward` if no colour on the way does.
+QColor nearestStandingOut(const QColor& from, const QColor& toward, const QColor& against,
+                          double wanted);
+
 // The colour of an edge that stands on the background role: the colour nearest the background,
 // on the way to the palette's text colour, that stands out from it by 3.5:1, a little above the
 // 3:1 that a control's edge needs, so that rounding on the way to the screen cannot undo it.

@@ -16,6 +16,10 @@ namespace CaptionBar {
 // 1: it is drawn at the window's scale, as are the buttons' places.
 inline constexpr QMargins frame{3, 30, 3, 3};
 
+// Where a window that has an icon shows it, from the top-left of the client area (so above it),
+// left of its title, in the middle of the bar's height.
+inline constexpr QRect iconPlace{4, -23, 16, 16};
+
 enum class Button { Minimize, Close };
 
 struct PlacedButton {

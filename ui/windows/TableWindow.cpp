@@ -2,13 +2,13 @@
 
 #include "ui/controls/ControlMakers.h"
 #include "ui/controls/ImageBox.h"
+#include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
 #include "ui/pictures/Pictures.h"
 #include "ui/platform/FreedMemory.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -65,9 +65,9 @@ TableWindow::TableWindow(RandomSource& random)
     target2 = new ImageBox(this, "target2", twipsRect(1080, 600, 495, 495), noDie());
     makeLabel(this, "betlbl", QStringLiteral(" Enter Bet"), twipsRect(2040, 720, 735, 255));
     bet = makeTextBox(this, "bet", QStringLiteral("0"), twipsRect(2880, 720, 1455, 285));
-    // The toolkit would stop the bet box at 32767 characters, and a box of megabytes lays its
-    // text out again at every blink of the cursor, taking a core and hundreds of megabytes.
-    // Far above any bet the check could let pass, this keeps a paste of any size harmless.
+    // A box of megabytes would take hundreds of megabytes, and the bet check reads the whole
+    // text at every change. Far above any bet the check could let pass, this keeps a paste of
+    // any size harmless.
     bet->setMaxLength(betBoxLength);
 
     auto* passfram = makeFrame(this, "passfram", QStringLiteral("Pass or Don't Pass"),
@@ -111,7 +111,7 @@ TableWindow::TableWindow(RandomSource& random)
     setTabOrder(aboutcom, closecom);
     bet->setFocus();
 
-    connect(bet, &QLineEdit::textChanged, this, [this] { m_table.betChange(); });
+    connect(bet, &TextBox::textChanged, this, [this] { m_table.betChange(); });
     connect(roolincom, &QPushButton::clicked, this, [this] { m_table.roolincomClick(); });
     connect(aboutcom, &QPushButton::clicked, this, &TableWindow::aboutRequested);
     connect(closecom, &QPushButton::clicked, this, &TableWindow::quitRequested);

@@ -8,10 +8,10 @@
 
 class ImageBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class RandomSource;
+class TextBox;
 
 // `zarvo1`, the table the game is played on. Its controls only show the game and pass the
 // player's presses and typing on to the Table.
@@ -49,7 +49,7 @@ private:
     ImageBox* displayBox(DicePicture box) const;
 
     QLabel* moneyvarlbl;
-    QLineEdit* bet;
+    TextBox* bet;
     QRadioButton* passbut;
     QRadioButton* dontbut;
     QPushButton* roolincom;

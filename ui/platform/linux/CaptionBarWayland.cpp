@@ -1,4 +1,4 @@
-#include "ui/platform/CaptionBar.h"
+#include "ui/platform/linux/CaptionBarLook.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -11,7 +11,6 @@
 #include <QWindow>
 #include <QtWaylandClient/private/qwaylandabstractdecoration_p.h>
 #include <QtWaylandClient/private/qwaylanddecorationplugin_p.h>
-#include <cmath>
 #include <optional>
 #include <private/qhighdpiscaling_p.h>
 #include <qpa/qplatformwindow.h>
@@ -25,16 +24,6 @@ namespace {
 
 using QtWaylandClient::QWaylandAbstractDecoration;
 using QtWaylandClient::QWaylandInputDevice;
-
-// A length at the toolkit's scale, rounded as the toolkit rounds a window's size to its pixels.
-int scaled(int length, qreal scale) {
-    return int(std::floor(length * scale + 0.5));
-}
-
-QRect scaled(const QRect& place, qreal scale) {
-    return QRect(scaled(place.left(), scale), scaled(place.top(), scale),
-                 scaled(place.width(), scale), scaled(place.height(), scale));
-}
 
 class ProgramCaptionBar : public QWaylandAbstractDecoration {
 public:
@@ -83,55 +72,8 @@ protected:
             window()->installEventFilter(this);
             m_watchingFocus = true;
         }
-        // The window with the keyboard shows it in its caption bar, as desktops do, in the
-        // palette's selection colours; the rest of the frame stays as it is.
-        const bool active = window()->handle() != nullptr && window()->handle()->isActive();
-        const QPalette palette = QGuiApplication::palette();
-        const QPalette::ColorGroup group = active ? QPalette::Active : QPalette::Inactive;
-        const QColor bar = palette.color(group, active ? QPalette::Highlight : QPalette::Window);
-        const QColor ink =
-            palette.color(group, active ? QPalette::HighlightedText : QPalette::PlaceholderText);
-        const QRect whole(QPoint(0, 0), nativeSize().grownBy(frame()));
-
-        // Drawn in the surface's pixels, the title and the buttons' marks at the window's scale.
         QPainter painter(device);
-        painter.fillRect(whole, palette.color(QPalette::Active, QPalette::Window));
-        painter.fillRect(QRect(0, 0, whole.width(), frame().top()), bar);
-        // The edge that sets the window off from whatever stands behind it.
-        painter.setPen(palette.color(QPalette::Active, QPalette::Mid));
-        painter.drawRect(whole.adjusted(0, 0, -1, -1));
-
-        const qreal scale = toolkitScale();
-        painter.scale(scale, scale);
-        const std::vector<CaptionBar::PlacedButton> placed = buttons();
-        QRectF titleSpace(10, 0, 0, frame().top() / scale);
-        titleSpace.setRight((placed.front().place.left() - 4) / scale);
-        QFont titleFont = QGuiApplication::font();
-        titleFont.setBold(true);
-        painter.setFont(titleFont);
-        painter.setPen(ink);
-        painter.drawText(titleSpace, Qt::AlignLeft | Qt::AlignVCenter,
-                         painter.fontMetrics().elidedText(window()->title(), Qt::ElideRight,
-                                                          titleSpace.width()));
-
-        painter.setRenderHint(QPainter::Antialiasing);
-        for (const CaptionBar::PlacedButton& button : placed) {
-            const QRectF place(QPointF(button.place.topLeft()) / scale,
-                               QSizeF(button.place.size()) / scale);
-            if (m_pressed == button.button) {
-                painter.setPen(Qt::NoPen);
-                painter.setBrush(palette.color(group, QPalette::Mid));
-                painter.drawRoundedRect(place, 3, 3);
-            }
-            painter.setPen(QPen(ink, 1.5));
-            const QRectF mark(place.center() - QPointF(4.5, 4.5), QSizeF(9, 9));
-            if (button.button == CaptionBar::Button::Close) {
-                painter.drawLine(mark.topLeft(), mark.bottomRight());
-                painter.drawLine(mark.topRight(), mark.bottomLeft());
-            } else {
-                painter.drawLine(mark.bottomLeft(), mark.bottomRight());
-            }
-        }
+        CaptionBar::paint(painter, shown(), QGuiApplication::palette());
     }
 
 private:
@@ -140,32 +82,29 @@ private:
     // which the compositor knows nothing of: the frame and the buttons are scaled to them.
     qreal toolkitScale() const { return QHighDpiScaling::factor(window()); }
 
-    QMargins frame() const {
-        const qreal scale = toolkitScale();
-        return QMargins(
-            scaled(CaptionBar::frame.left(), scale), scaled(CaptionBar::frame.top(), scale),
-            scaled(CaptionBar::frame.right(), scale), scaled(CaptionBar::frame.bottom(), scale));
+    QMargins frame() const { return CaptionBar::frameAt(toolkitScale()); }
+
+    CaptionBar::Shown shown() const {
+        CaptionBar::Shown bar;
+        bar.title = window()->title();
+        bar.icon = window()->icon();
+        bar.flags = window()->flags();
+        bar.clientWidth = window()->width();
+        bar.nativeClientSize = window()->handle()->geometry().size();
+        bar.scale = toolkitScale();
+        bar.active = window()->handle() != nullptr && window()->handle()->isActive();
+        bar.pressed = m_pressed;
+        return bar;
     }
 
-    QSize nativeSize() const { return window()->handle()->geometry().size(); }
-
-    // The client area and the buttons in the decoration's own places, which start at the
-    // frame's outer corner.
-    QPoint clientCorner() const { return QPoint(frame().left(), frame().top()); }
-
-    QRectF clientArea() const { return QRectF(QRect(clientCorner(), nativeSize())); }
-
-    std::vector<CaptionBar::PlacedButton> buttons() const {
-        std::vector<CaptionBar::PlacedButton> placed =
-            CaptionBar::buttons(window()->flags(), window()->width());
-        for (CaptionBar::PlacedButton& button : placed) {
-            button.place = scaled(button.place, toolkitScale()).translated(clientCorner());
-        }
-        return placed;
+    // The client area in the decoration's own places, which start at the frame's outer corner.
+    QRectF clientArea() const {
+        return QRectF(
+            QRect(QPoint(frame().left(), frame().top()), window()->handle()->geometry().size()));
     }
 
     std::optional<CaptionBar::Button> buttonAt(const QPointF& local) const {
-        for (const CaptionBar::PlacedButton& button : buttons()) {
+        for (const CaptionBar::PlacedButton& button : CaptionBar::layout(shown()).buttons) {
             if (QRectF(button.place).contains(local)) {
                 return button.button;
             }

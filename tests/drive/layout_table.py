@@ -35,7 +35,7 @@ def _rows():
     if not path:
         raise ValueError("ZARVO_LAYOUT_TABLE names no layout table")
     titles, sizes, controls, messages = {}, {}, {}, {}
-    frame, buttons = None, {}
+    frame, buttons, icons = None, {}, {}
     with open(path, encoding="utf-8") as table:
         for number, line in enumerate(table.read().split("\n"), 1):
             if not line or line.startswith("#"):
@@ -54,9 +54,11 @@ def _rows():
             elif kind == "captionbutton" and len(fields) == 6:
                 buttons.setdefault(fields[0], {})[fields[1]] = Control(
                     "captionbutton", *map(int, fields[2:6]), fields[1])
+            elif kind == "captionicon" and len(fields) == 5:
+                icons[fields[0]] = Control("captionicon", *map(int, fields[1:5]), fields[0])
             else:
                 raise ValueError(f"{path}:{number}: a malformed line {line!r}")
-    return titles, controls, messages, sizes, frame, buttons
+    return titles, controls, messages, sizes, frame, buttons, icons
 
 
 def title(window):
@@ -92,3 +94,9 @@ def caption_buttons(window):
     """The buttons of the caption bar the program draws for this window, by name (minimize,
     close), each placed from the top-left of the client area like a control."""
     return _rows()[5][window]
+
+
+def caption_icon(window):
+    """Where the caption bar the program draws for this window shows its icon, placed like its
+    buttons; None for a window without an icon."""
+    return _rows()[6].get(window)
