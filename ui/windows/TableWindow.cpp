@@ -5,6 +5,7 @@
 #include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
 #include "ui/pictures/Pictures.h"
+#include "ui/platform/Announcement.h"
 #include "ui/platform/FreedMemory.h"
 
 #include <QGroupBox>
@@ -59,7 +60,8 @@ TableWindow::TableWindow(RandomSource& random)
 
     makeLabel(this, "openrolllbl", QStringLiteral("  Opening Roll"),
               twipsRect(360, 240, 1095, 255));
-    makeLabel(this, "moneylbl", QStringLiteral("Money $"), twipsRect(2280, 240, 615, 255));
+    moneylbl =
+        makeLabel(this, "moneylbl", QStringLiteral("Money $"), twipsRect(2280, 240, 615, 255));
     moneyvarlbl = makeLabel(this, "moneyvarlbl", QString(), twipsRect(3000, 240, 1335, 255));
     target1 = new ImageBox(this, "target1", twipsRect(360, 600, 495, 495), noDie());
     target2 = new ImageBox(this, "target2", twipsRect(1080, 600, 495, 495), noDie());
@@ -70,8 +72,8 @@ TableWindow::TableWindow(RandomSource& random)
     // any size harmless.
     bet->setMaxLength(betBoxLength);
 
-    auto* passfram = makeFrame(this, "passfram", QStringLiteral("Pass or Don't Pass"),
-                               twipsRect(2040, 1200, 2295, 1095));
+    auto* passfram = makeGroupBox(this, "passfram", QStringLiteral("Pass or Don't Pass"),
+                                  twipsRect(2040, 1200, 2295, 1095));
     passbut = makeOptionButton(passfram, "passbut", QStringLiteral("Option1"),
                                twipsRect(240, 360, 255, 195));
     makeLabel(passfram, "PassLbl", QStringLiteral("Pass"), twipsRect(480, 360, 495, 255));
@@ -83,7 +85,8 @@ TableWindow::TableWindow(RandomSource& random)
                                  twipsRect(240, 1440, 1455, 495));
     closecom = makeCommandButton(this, "closecom", QStringLiteral("Close"),
                                  twipsRect(240, 2280, 1455, 495));
-    makeLabel(this, "yourrolllbl", QStringLiteral("You Rolled"), twipsRect(2760, 2520, 855, 255));
+    yourrolllbl = makeLabel(this, "yourrolllbl", QStringLiteral("You Rolled"),
+                            twipsRect(2760, 2520, 855, 255));
     roll1 = new ImageBox(this, "roll1", twipsRect(2040, 2880, 975, 975), noDie());
     roll2 = new ImageBox(this, "roll2", twipsRect(3360, 2880, 990, 990), noDie());
     roolincom = makeCommandButton(this, "roolincom", QStringLiteral("Roll Dice"),
@@ -112,7 +115,11 @@ TableWindow::TableWindow(RandomSource& random)
     bet->setFocus();
 
     connect(bet, &TextBox::textChanged, this, [this] { m_table.betChange(); });
-    connect(roolincom, &QPushButton::clicked, this, [this] { m_table.roolincomClick(); });
+    connect(roolincom, &QPushButton::clicked, this, [this] {
+        m_pressNews = {};
+        m_table.roolincomClick();
+        announcePressNews();
+    });
     connect(aboutcom, &QPushButton::clicked, this, &TableWindow::aboutRequested);
     connect(closecom, &QPushButton::clicked, this, &TableWindow::quitRequested);
 }
@@ -132,6 +139,30 @@ void TableWindow::describeForAssistiveTechnology() {
     roll2->setAccessibleDescription(QStringLiteral("you rolled, second die"));
 }
 
+// One announcement a press, in the order the player reads the table, each part a sentence: a
+// screen reader cuts short what it is saying for the next announcement.
+void TableWindow::announcePressNews() {
+    QStringList news;
+    if (m_pressNews.rolled) {
+        news << QStringLiteral("%1 %2 and %3")
+                    .arg(yourrolllbl->text(), roll1->accessibleName(), roll2->accessibleName());
+    }
+    if (m_pressNews.message) {
+        news << info->text();
+    }
+    if (m_pressNews.bankroll) {
+        news << QStringLiteral("%1 %2").arg(moneylbl->text(), moneyvarlbl->text());
+    }
+    for (QString& part : news) {
+        if (!part.endsWith(u'.') && !part.endsWith(u'!') && !part.endsWith(u'?')) {
+            part += u'.';
+        }
+    }
+    if (!news.isEmpty()) {
+        announce(*this, news.join(u' '));
+    }
+}
+
 void TableWindow::loadEvent() {
     m_table.reseedDice();
     centre();
@@ -144,10 +175,12 @@ void TableWindow::loadEvent() {
 
 void TableWindow::setInfoCaption(const std::string& text) {
     info->setText(QString::fromStdString(text));
+    m_pressNews.message = !text.empty();
 }
 
 void TableWindow::setMoneyCaption(const std::string& text) {
     moneyvarlbl->setText(QString::fromStdString(text));
+    m_pressNews.bankroll = true;
 }
 
 std::string TableWindow::betText() const {
@@ -182,6 +215,7 @@ void TableWindow::clearDontPassSelection() {
 
 void TableWindow::setPicture(DicePicture box, DieFace face) {
     displayBox(box)->setPicture(m_faceStores[static_cast<std::size_t>(face)]->picture());
+    m_pressNews.rolled = m_pressNews.rolled || box == DicePicture::roll1;
 }
 
 void TableWindow::endProgram() {

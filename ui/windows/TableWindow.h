@@ -45,9 +45,18 @@ signals:
     void programEndRequested();
 
 private:
+    // What a press of Roll Dice changed away from the bet box and the side buttons.
+    struct PressNews {
+        bool rolled = false;
+        bool message = false;
+        bool bankroll = false;
+    };
+
     void describeForAssistiveTechnology();
+    void announcePressNews();
     ImageBox* displayBox(DicePicture box) const;
 
+    QLabel* moneylbl;
     QLabel* moneyvarlbl;
     TextBox* bet;
     QRadioButton* passbut;
@@ -59,7 +68,9 @@ private:
     ImageBox* target2;
     ImageBox* roll1;
     ImageBox* roll2;
+    QLabel* yourrolllbl;
     QLabel* info;
+    PressNews m_pressNews;
     std::array<ImageBox*, allDieFaces.size()> m_faceStores{};
     Table m_table;
 };
