@@ -47,7 +47,7 @@ check_entry() {
         actual=$(awk -v name="$name" '$1 == name { sub(/^[^ ]* /, ""); print }' <<<"$values")
         [ "$actual" = "$expected" ] || fail "$key: $name is '$actual', not '$expected'"
     done <<EOF
-DisplayName|REG_SZ Zarvo
+DisplayName|REG_SZ $product
 DisplayVersion|REG_SZ $version
 Publisher|REG_SZ $vendor
 DisplayIcon|REG_SZ $folder\\zarvo.exe
@@ -67,7 +67,7 @@ check_installed() {
     unix=$(unix_path "$1")
     [ -f "$unix/zarvo.exe" ] || fail "no zarvo.exe in $1"
     [ -f "$unix/Uninstall.exe" ] || fail "no uninstaller in $1"
-    [ -f "$2/Zarvo/Zarvo.lnk" ] || fail "no Start-menu entry Zarvo in $2"
+    [ -f "$2/$product/Zarvo.lnk" ] || fail "no Start-menu entry $product/Zarvo in $2"
 }
 
 uninstall() {
@@ -89,7 +89,7 @@ let_go() {
 
 machine_entry=$(uninstall_key HKLM)
 user_entry=$(uninstall_key HKCU)
-program_files="C:\\$program_files_name\\Zarvo"
+program_files="C:\\$program_files_name\\$product"
 common_programs="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs"
 
 run_setup "$installer" /S
@@ -131,7 +131,7 @@ run_setup "$installer" /S '/D=C:\Held\Zarvo'
 expect_status 4 "the install over a file held open"
 [ -s "$setup_errors" ] || fail "the failed install said nothing on its standard error"
 has_registry_key "$machine_entry" && fail "the failed install wrote $machine_entry"
-[ ! -e "$common_programs/Zarvo" ] || fail "the failed install made Start-menu shortcuts"
+[ ! -e "$common_programs/$product" ] || fail "the failed install made Start-menu shortcuts"
 left=$(ls "$drive/Held/Zarvo")
 [ "$left" = zarvo.exe ] || fail "the failed install left $(echo "$left" | tr '\n' ' ')"
 echo "the install over a file held open failed: $(cat "$setup_errors")"
@@ -147,7 +147,7 @@ run_setup "$kept\\Uninstall.exe" /S "_?=$kept"
 expect_status 4 "the uninstall with a file held open"
 grep -qF "$kept\\LICENSE.txt" "$setup_errors" || fail "the failed uninstall did not name LICENSE.txt: $(cat "$setup_errors")"
 has_registry_key "$machine_entry" || fail "the failed uninstall took the uninstall entry"
-[ -f "$common_programs/Zarvo/Uninstall.lnk" ] || fail "the failed uninstall took the shortcuts"
+[ -f "$common_programs/$product/Uninstall.lnk" ] || fail "the failed uninstall took the shortcuts"
 echo "the uninstall with a file held open failed and kept the entry: $(cat "$setup_errors")"
 let_go
 uninstall "$kept" "$machine_entry"
@@ -155,7 +155,7 @@ uninstall "$kept" "$machine_entry"
 
 # Wine's user folders, as Windows paths.
 read -r local_app_data app_data < <("$wine" cmd /c 'echo %LOCALAPPDATA% %APPDATA%' | tr -d '\r')
-per_user="$local_app_data\\Programs\\Zarvo"
+per_user="$local_app_data\\Programs\\$product"
 user_programs="$(unix_path "$app_data")/Microsoft/Windows/Start Menu/Programs"
 run_setup "$installer" /S /CurrentUser
 expect_status 0 "the per-user install"
