@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Writes the game's source as a zip: the commit checked out, with the changes to its files not
+# yet committed.
+#   source-zip.sh ZIP TOP_FOLDER
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+commit=$(git stash create)
+git archive --format=zip --prefix="$2/" -o "$1" "${commit:-HEAD}"
