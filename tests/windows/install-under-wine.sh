@@ -15,10 +15,11 @@
 # At the end nothing is left of any of them, in the files or in the registry. The windows'
 # titles come from the layout table that ZARVO_LAYOUT_TABLE names.
 # The uninstaller an install writes describes itself as one in its version record.
+# Its PE header claims no ASLR without relocations (check-stub-header.sh).
 #   install-under-wine.sh INSTALLER VENDOR VERSION HOMEPAGE UNINSTALLER_DESCRIPTION PROGRAM_FILES
-#       HELD_FILE
-# (the Program Files folder of the installer's width, and the Windows program that holds a file
-# open)
+#       HELD_FILE OBJDUMP
+# (the Program Files folder of the installer's width, the Windows program that holds a file
+# open, and the toolchain's objdump)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/installer.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/layout-table.sh"
@@ -31,6 +32,7 @@ homepage=$4
 uninstaller_description=$5
 program_files_name=$6
 held_file_program=$7
+objdump=$8
 # A folder of the user's, which an install into a folder inside it must leave.
 mkdir "$drive/Kept"
 files_of_prefix >"$scratch/before"
@@ -99,6 +101,7 @@ check_entry HKLM "$program_files"
 description=$(record_value "$(unix_path "$program_files")/Uninstall.exe" FileDescription)
 [ "$description" = "$uninstaller_description" ] ||
     fail "the uninstaller describes itself as '$description', not '$uninstaller_description'"
+bash "$(dirname "${BASH_SOURCE[0]}")/check-stub-header.sh" "$objdump" "$(unix_path "$program_files")/Uninstall.exe"
 echo "installed per machine: $(du -sh "$(unix_path "$program_files")" | cut -f1) in $program_files_name, its entry whole"
 
 "$wine" "$(unix_path "$program_files")/zarvo.exe" &
