@@ -70,6 +70,10 @@ check_installed() {
     [ -f "$unix/zarvo.exe" ] || fail "no zarvo.exe in $1"
     [ -f "$unix/Uninstall.exe" ] || fail "no uninstaller in $1"
     [ -f "$2/$product/Zarvo.lnk" ] || fail "no Start-menu entry $product/Zarvo in $2"
+    # The entry's icon is the Explorer one, with its large pictures.
+    tr -d '\0' <"$2/$product/Zarvo.lnk" | grep -qF "$1\\zarvo-explorer.ico" ||
+        fail "the Start-menu entry in $2 has not the icon $1\\zarvo-explorer.ico"
+    [ -f "$unix/zarvo-explorer.ico" ] || fail "no zarvo-explorer.ico in $1"
 }
 
 uninstall() {
