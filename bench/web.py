@@ -18,13 +18,14 @@ import time
 
 root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 sys.path.insert(0, os.path.join(root, "tests", "web"))
-sys.path.insert(0, os.path.join(root, "tests", "support"))
+sys.path.insert(0, os.path.join(root, "tests"))
 os.environ.setdefault("ZARVO_LAYOUT_TABLE", os.path.join(root, "tests", "layout.txt"))
 
 import base64  # noqa: E402
 
 from chromium import Chromium  # noqa: E402
-from picture import read_bmp, read_png  # noqa: E402
+from drive.picture import read_bmp, read_png  # noqa: E402
+from drive.table_picture import Faces  # noqa: E402
 import play_in_chromium as play  # noqa: E402
 
 
@@ -71,7 +72,7 @@ def splash_shows(picture, five):
     if found is None:
         return False
     splash = play.Window("Title", found[0] + found[4], found[1] + found[5], found[4:])
-    return play.Faces.value(player, splash.box("Image1"), [five]) == 1
+    return Faces.value(player, splash.box("Image1"), [five]) == 1
 
 
 def one_load(browser, url, five):

@@ -10,6 +10,8 @@ import time
 
 from gi.repository import Gio, GLib
 
+from drive.picture import Picture
+
 REMOTE = "org.gnome.Mutter.RemoteDesktop"
 CAST = "org.gnome.Mutter.ScreenCast"
 CALL_MS = 5000
@@ -114,9 +116,7 @@ class Desktop:
 
     def pixels(self):
         """The screen as rows of RGB bytes: a frame of the stream painted after the call."""
-        data = self._frames.next()
-        row = self.width * 3
-        return [data[y * row:(y + 1) * row] for y in range(self.height)]
+        return Picture(self.width, self.height, self._frames.next()).rows()
 
     def close(self):
         self._frames.stop()

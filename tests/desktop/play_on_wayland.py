@@ -21,19 +21,13 @@ import sys
 import tempfile
 import time
 
-for folder in ("a11y", "support"):
-    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", folder))
-import layout_table  # noqa: E402
-import play_through_atspi as atspi  # noqa: E402
-import pyatspi  # noqa: E402
-import x_windows  # noqa: E402
-from gi.repository import GLib  # noqa: E402
+import pyatspi
+from gi.repository import GLib
+
+from drive import atspi, hearing, layout_table, states, x_windows
 
 TABLE = layout_table.title("zarvo1")
 QUIT = layout_table.title("quit")
-# Weston moves a window it places a moment after mapping it; one that has kept still this long
-# stands where it will stay.
-STEADY_SECONDS = 0.3
 # Time for a click to take effect, had the program not ignored it.
 CLICK_SECONDS = 0.5
 # Qt 6.4's Wayland client may free a window's frame callback twice, from its event thread and
@@ -54,24 +48,9 @@ def press(window, name, button):
     atspi.do_action(atspi.by_role_and_name(window, pyatspi.ROLE_PUSH_BUTTON, caption), ("Press",))
 
 
-def placed_x_window(caption):
-    window = atspi.wait_for(f"the X window {caption!r}", lambda: x_windows.mapped_window(caption))
-    place, since = None, 0.0
-
-    def steady():
-        nonlocal place, since
-        now, current = time.monotonic(), x_windows.geometry(window)
-        if current != place:
-            place, since = current, now
-        return now - since >= STEADY_SECONDS
-
-    atspi.wait_for(f"the X window {caption!r} to keep still", steady)
-    return window
-
-
 def check_x_dialog(caption):
     """The dialog's X window, owned by the table and wholly on the screen."""
-    dialog = placed_x_window(caption)
+    dialog = states.placed_x_window(caption)
     table = x_windows.mapped_window(TABLE)
     owner = x_windows.transient_for(dialog)
     atspi.check(owner == table, f"{caption!r} is transient for {owner and hex(owner)}, "
@@ -178,10 +157,10 @@ def show_quit_often(command, environment, shows):
           f"{crashes} times")
 
 
-def play_life(pid, on_x):
+def play_life(pid, on_x, told):
     splash = layout_table.title("Title")
     atspi.wait_for(f"the splash {splash!r}", lambda: showing_window(pid, splash))
-    atspi.play(pid)
+    atspi.play(pid, told)
     table = atspi.find_table(atspi.find_application(pid))
     # Shown again, a dialog must still show and answer wherever the compositor puts it.
     for _ in range(2):
@@ -213,8 +192,12 @@ def main():
         except (atspi.Failure, subprocess.SubprocessError, GLib.Error) as failure:
             print(f"FAIL: {failure}", file=sys.stderr)
             return 1
-    return atspi.play_to_yes([arguments.program], environment,
-                             lambda program: play_life(program.pid, on_x))
+    told = hearing.Orca(os.environ) if on_x else hearing.Notices()
+    try:
+        return atspi.play_to_yes([arguments.program], environment,
+                                 lambda program: play_life(program.pid, on_x, told))
+    finally:
+        told.end()
 
 
 if __name__ == "__main__":

@@ -2,7 +2,10 @@
 """The real program natively on a headless mutter, offered the states it must not take on every
 window in turn: mutter's keys for maximize (Super+Up, Alt+F10), full screen (Super+F, bound here
 as mutter binds none) and F11; then minimize (Super+H), after which Alt+Tab must bring the
-window back. The caption bar the program draws must show the splash's and the table's buttons
+table back, and which must leave a dialog standing with the keyboard. While a dialog is up, a
+click on the table and its caption buttons, where the dialog leaves them bare, do nothing, and
+the dialog keeps the keyboard.
+The caption bar the program draws must show the splash's and the table's buttons
 and no others, and the splash's close box must do nothing. A touch on the table's contents is
 the table's: one slid from there over its close box neither closes nor moves the table, and one
 on About opens About.
@@ -19,22 +22,15 @@ import subprocess
 import sys
 import time
 
-for folder in ("a11y", "support"):
-    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", folder))
-import layout_table  # noqa: E402
-import mutter_remote  # noqa: E402
-import play_through_atspi as atspi  # noqa: E402
-import states_on_weston  # noqa: E402
-import x_windows  # noqa: E402
+from drive import atspi, layout_table, states, x_windows
+
+import mutter_remote
+import states_on_weston
 
 FRAME = layout_table.caption_frame()
 REFUSED = ("Super+Up", "Alt+F10", "Super+f", "F11")
 # mutter dithers its background: a pixel counts as changed beyond this much in a channel.
 DITHER = 2
-# Long enough for mutter's answer, a frame drawn at the new size and its undoing.
-SETTLE_SECONDS = 0.8
-# A window that has kept still this long stands where it will stay (mutter animates a map).
-STEADY_SECONDS = 0.3
 
 
 def changed_area(before, after, ignored=None):
@@ -59,7 +55,7 @@ def steady_area(desktop, desk, name, ignored=None):
                                           area.top + area.height - height, width, height)
         if current != shown:
             shown, since = current, now
-        return now - since >= STEADY_SECONDS
+        return now - since >= states.STEADY_SECONDS
 
     atspi.wait_for(f"the window {layout_table.title(name)!r} to keep still", steady)
     return shown
@@ -70,7 +66,7 @@ def steady_screen(desktop):
     shots = [desktop.pixels()]
 
     def steady():
-        time.sleep(STEADY_SECONDS)
+        time.sleep(states.STEADY_SECONDS)
         shots.append(desktop.pixels())
         return shots[-1] == shots[-2]
 
@@ -78,44 +74,27 @@ def steady_screen(desktop):
     return shots[-1]
 
 
-def check_running(program, what, name):
-    status = program.poll()
-    atspi.check(status is None, f"{what} on {layout_table.title(name)!r} ended the program "
-                f"with status {status}")
-
-
-def offer(program, desktop, desk, name, area, what, ignored=None):
-    """Offers the window a state it must refuse: it must stand as it stood, at its size."""
-    desktop.keys(what)
-    time.sleep(SETTLE_SECONDS)
-    check_running(program, what, name)
-    now = steady_area(desktop, desk, name, ignored)
-    print(f"{layout_table.title(name)!r} after {what}: {now}")
-    atspi.check(now == area, f"after {what}, {layout_table.title(name)!r} stands at {now}, "
-                f"not at {area}")
-
-
 def minimize_and_back(program, desktop, desk, name, area, ignored=None):
-    """Super+H: the window stays where it stood, or goes and Alt+Tab gives it back there, at
-    its size."""
+    """Super+H: the window stays where it stood, or, the table alone, which has a minimize
+    button, goes and Alt+Tab gives it back there, at its size."""
     title = layout_table.title(name)
 
     def inside(shot):
         return [row[area.left * 3:(area.left + area.width) * 3]
                 for row in shot[area.top:area.top + area.height]]
 
-    desktop.keys("Super+h")
-    time.sleep(SETTLE_SECONDS)
-    check_running(program, "Super+H", name)
-    # Gone where the screen there is as it was before the window showed.
-    if changed_area(inside(desk), inside(desktop.pixels())) is None:
-        print(f"{title!r} went on Super+H")
-        desktop.keys("Alt+Tab")
-    now = steady_area(desktop, desk, name, ignored)
-    print(f"{title!r} after Super+H (and Alt+Tab if it went): {now}")
+    def send(what):
+        desktop.keys("Super+h")
+        states.check_running(program, "Super+H", name)
+        # Gone where the screen there is as it was before the window showed.
+        if changed_area(inside(desk), inside(desktop.pixels())) is None:
+            print(f"{title!r} went on Super+H")
+            atspi.check(name == "zarvo1", f"Super+H minimized {title!r}, which has no way to be")
+            desktop.keys("Alt+Tab")
+
     # Where it shows again is mutter's choice; its size is the program's.
-    atspi.check(now is not None and (now.width, now.height) == (area.width, area.height),
-                f"after Super+H, {title!r} stands at {now}, not at its size {area}")
+    states.offer(program, name, area, "Super+H (and Alt+Tab if it went)", send,
+                 lambda: steady_area(desktop, desk, name, ignored), size_only=True)
 
 
 def check_window(program, desktop, desk, name, ignored=None):
@@ -127,9 +106,11 @@ def check_window(program, desktop, desk, name, ignored=None):
     area = steady_area(desktop, desk, name, ignored)
     print(f"{layout_table.title(name)!r} shows at {area}")
     atspi.check(area is not None, f"{layout_table.title(name)!r} does not show")
-    for what in REFUSED:
-        offer(program, desktop, desk, name, area, what, ignored)
+    states.offer_all(program, name, area, REFUSED, desktop.keys,
+                     lambda: steady_area(desktop, desk, name, ignored))
     minimize_and_back(program, desktop, desk, name, area, ignored)
+    atspi.check(window.getState().contains(atspi.pyatspi.STATE_ACTIVE),
+                f"{title!r} lost the keyboard to Super+H")
     return area
 
 
@@ -146,8 +127,7 @@ def check_touch_slid_to_close_box(program, desktop, desk, table, area):
     close = states_on_weston.caption_button("zarvo1", area, "close")
     desktop.touch([(start[0] + (close[0] - start[0]) * step // 4,
                     start[1] + (close[1] - start[1]) * step // 4) for step in range(5)])
-    time.sleep(SETTLE_SECONDS)
-    check_running(program, "a touch lifted over the close box", "zarvo1")
+    states.check_running(program, "a touch lifted over the close box", "zarvo1")
     atspi.check(atspi.showing(table), "a touch put down on the table and lifted over its close "
                 "box closed the table")
     now = steady_area(desktop, desk, "zarvo1")
@@ -167,34 +147,42 @@ def check_dialog(program, desktop, table, table_area, name, opener, touched=Fals
         atspi.press_button(table, "zarvo1", opener)
     dialog = atspi.wait_for(f"the dialog {layout_table.title(name)!r}",
                             lambda: atspi.showing_window(program.pid, name))
-    check_window(program, desktop, desk, name, band)
+    area = check_window(program, desktop, desk, name, band)
+    states_on_weston.check_blocked(program, dialog, name, table_area, desktop.click,
+                                   desktop.pixels, area, DITHER)
     return dialog
 
 
-def play_life(program, desktop, desk):
-    pid = program.pid
-    atspi.wait_for("the splash", lambda: atspi.showing_window(pid, "Title"))
+def check_splash(program, desktop, desk):
     splash = steady_area(desktop, desk, "Title")
     # The splash shows for two seconds, and the table may take its place at any moment: time
     # for its caption bar and its close box only, and the program must run on.
     states_on_weston.check_caption_bar("Title", splash, desktop.pixels())
     desktop.click(states_on_weston.caption_button("Title", splash, "close"))
-    time.sleep(SETTLE_SECONDS)
-    check_running(program, "the close box", "Title")
-    atspi.wait_for("the splash to go", lambda: not atspi.showing_window(pid, "Title"))
+    states.check_running(program, "the close box", "Title")
 
+
+def check_table(program, desktop, desk):
     area = check_window(program, desktop, desk, "zarvo1")
     # The dialogs' caption bars are checked on Weston, where a dialog stands apart from the
     # table; mutter may place it over the table, whose frame then hides where it stands.
     states_on_weston.check_caption_bar("zarvo1", area, desktop.pixels())
-    atspi.play(pid)
-    table = atspi.find_table(atspi.find_application(pid))
+    return area
+
+
+def check_touches(program, desktop, desk, area):
+    table = atspi.find_table(atspi.find_application(program.pid))
     check_touch_slid_to_close_box(program, desktop, desk, table, area)
-    about = check_dialog(program, desktop, table, area, "about", "aboutcom", touched=True)
-    atspi.press_button(about, "about", "Command1")
-    atspi.wait_for("About to go", lambda: not atspi.showing_window(pid, "about"))
-    quit_dialog = check_dialog(program, desktop, table, area, "quit", "closecom")
-    atspi.press_button(quit_dialog, "quit", "yescom")
+    return table, area
+
+
+def play_life(program, desktop, desk):
+    # About is opened by a touch on its button, Quit? by AT-SPI.
+    states.play_life(program, lambda program: check_splash(program, desktop, desk),
+                     lambda program: check_table(program, desktop, desk),
+                     lambda program, area: check_touches(program, desktop, desk, area),
+                     lambda program, table, area, name, opener: check_dialog(
+                         program, desktop, table, area, name, opener, name == "about"))
 
 
 def main():

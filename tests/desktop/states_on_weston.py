@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The real program natively on a Weston nested in an X server, offered the states it must not
-take, Weston's keys for maximize (Super+Shift+M) and full screen (Super+Shift+F), on every
-window in turn, and every button of the caption bar the program draws there pressed.
+take, Weston's keys for maximize (Super+Shift+M) and full screen (Super+Shift+F) and its resize
+(Super and the right button dragged), on every window in turn, and every button of the caption
+bar the program draws there pressed.
 
 Runs inside a D-Bus session, with WAYLAND_DISPLAY naming the compositor and DISPLAY the X server
 it is nested in, whose screen is the compositor's output: clicks and keys are sent there through
@@ -10,7 +11,9 @@ tells a client nothing of it. Each caption bar must show its window's buttons an
 After each offer the program must run on and the window stand as it stood, at its size; the
 splash's close box does nothing, the table's minimize button hides it until Weston's switcher
 (Super+Tab) brings it back, its close box gives a fresh table, and a dialog's close box takes
-the dialog away. The caption bar of the window holding the keyboard is in the palette's selection
+the dialog away. While a dialog is up, a click on the table and its caption buttons do nothing,
+and the dialog keeps the keyboard.
+The caption bar of the window holding the keyboard is in the palette's selection
 colour, the others' in the frame's, within an outline; a dialog's close box shows pressed while
 held and does nothing let go over the client area, where a drag does not move the dialog. The
 game is played on through AT-SPI, and Yes in Quit? ends the program with status 0. Titles, sizes
@@ -22,26 +25,19 @@ their places scaled.
 
 import math
 import os
-import re
-import subprocess
 import sys
 import time
 
-for folder in ("a11y", "support"):
-    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", folder))
-import layout_table  # noqa: E402
-import play_through_atspi as atspi  # noqa: E402
-import x_windows  # noqa: E402
+from drive import atspi, layout_table, states, x_windows
 
 # The scale the program draws at, which the command line may set.
 scale = 1.0
-OFFERS = ("Super_L+Shift_L+m", "Super_L+Shift_L+f")
+# Weston's keys for maximize and full screen, and its resize: the right button dragged with
+# Super held, here from the window's lower right corner.
+RESIZE = "Super+right-drag"
+OFFERS = ("Super_L+Shift_L+m", "Super_L+Shift_L+f", RESIZE)
 # Weston's window switcher, which also brings a minimized window back.
 SWITCHER = "Super_L+Tab"
-# Long enough for the compositor's answer, a frame drawn at the new size and its undoing.
-SETTLE_SECONDS = 0.8
-# A window that has kept still this long stands where it will stay.
-STEADY_SECONDS = 0.3
 # The cursor Weston draws, from a little above and left of the point it stands at.
 CURSOR_SIZE = 40
 # Every place the pointer has stood at on Weston's screen, the last one last. The cursor drawn
@@ -69,13 +65,7 @@ def cursors():
 
 def screen_pixels():
     """The screen of the X server as rows of RGB bytes."""
-    picture = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
-                             capture_output=True, check=True, timeout=x_windows.TOOL_SECONDS).stdout
-    # P6, width, height and the largest value, each followed by one white-space byte.
-    header = re.match(rb"P6\s(\d+)\s(\d+)\s255\s", picture)
-    width, height = int(header[1]), int(header[2])
-    data = picture[header.end():]
-    return [data[row * width * 3:(row + 1) * width * 3] for row in range(height)]
+    return x_windows.picture().rows()
 
 
 def steady_desktop():
@@ -84,7 +74,7 @@ def steady_desktop():
     shots = [screen_pixels()]
 
     def steady():
-        time.sleep(STEADY_SECONDS)
+        time.sleep(states.STEADY_SECONDS)
         shots.append(screen_pixels())
         return shots[-1] == shots[-2]
 
@@ -152,7 +142,7 @@ def window_area(desktop, name, ignored=None):
                                           area.top + area.height - height, width, height)
         if current != place:
             place, since = current, now
-        return current is not None and now - since >= STEADY_SECONDS
+        return current is not None and now - since >= states.STEADY_SECONDS
 
     atspi.wait_for(f"the window {layout_table.title(name)!r} to keep still", steady)
     return place
@@ -260,7 +250,7 @@ def check_presses(program, desktop, name, area, ignored):
     x_windows.move(inside)
     x_windows.press(inside, down=False)
     pointer_places.append(inside)
-    check_running(program, "the close box let go elsewhere", name)
+    states.check_running(program, "the close box let go elsewhere", name)
     atspi.check(atspi.showing_window(program.pid, name) is not None,
                 f"the close box let go over the client area closed {title!r}")
     park_pointer()
@@ -275,25 +265,29 @@ def check_presses(program, desktop, name, area, ignored):
                 f"from {area} to {now}")
 
 
-def check_running(program, what, name):
-    time.sleep(SETTLE_SECONDS)
-    status = program.poll()
-    atspi.check(status is None, f"{what} on {layout_table.title(name)!r} ended the program "
-                f"with status {status}")
+def send(what, area):
+    """Weston's keys, or its resize dragged from the lower right corner of the window at
+    `area`: outwards, as Weston holds a window to its smallest size, but on the screen, where
+    the cursor is drawn."""
+    if what != RESIZE:
+        x_windows.run("keys", what)
+        return
+    screen = x_windows.screen()
+    corner = (area.left + area.width - 10, area.top + area.height - 10)
+    further = (min(corner[0] + 90, screen.width - 2), min(corner[1] + 60, screen.height - 2))
+    x_windows.drag(corner, further, 3, "Super_L")
+    pointer_places.extend((corner, further))
 
 
-def offer(program, desktop, name, area, what, ignored=None):
-    """Offers the window a state it must refuse; it must stand as it stood, and the program
-    run on."""
-    x_windows.run("keys", what)
-    check_running(program, what, name)
-    now = window_area(desktop, name, ignored)
-    print(f"{layout_table.title(name)!r} after {what}: {now}")
-    # Where a window stands is the compositor's choice on Wayland; its size is the program's.
-    atspi.check((now.width, now.height) == (area.width, area.height),
-                f"after {what}, {layout_table.title(name)!r} is {now.width}x{now.height}, "
-                f"not {area.width}x{area.height}")
-    return now
+def offer_all(program, desktop, name, area, offers, ignored=None):
+    """Offers the window states it must refuse by Weston's means; returns where it then stands.
+    Where a window stands is the compositor's choice on Wayland; its size is the program's, and
+    a resize from the lower right corner leaves the upper left where it was: a corner that moved
+    is a window that took the size it was dragged to."""
+    for what in offers:
+        area = states.offer(program, name, area, what, lambda what: send(what, area),
+                            lambda: window_area(desktop, name, ignored), size_only=what != RESIZE)
+    return area
 
 
 def open_dialog(program, table, table_area, name, opener):
@@ -310,20 +304,63 @@ def open_dialog(program, table, table_area, name, opener):
     return dialog, area, desktop, band
 
 
+def bare_point(place, covering, towards):
+    """The point of `place`, a rectangle on the screen, nearest `towards` that stands two pixels
+    clear of `covering`, the window over it if any; None where it covers all of `place`."""
+    clear = covering and x_windows.Rect(covering.left - 2, covering.top - 2, covering.width + 4,
+                                        covering.height + 4)
+    bare = [(x, y) for y in range(place.top, place.top + place.height)
+            for x in range(place.left, place.left + place.width)
+            if not (clear and clear.contains((x, y)))]
+    return min(bare, key=lambda point: math.dist(point, towards)) if bare else None
+
+
+def check_blocked(program, dialog, name, table_area, click, pixels, covering=None,
+                  tolerance=0):
+    """While the dialog is up, a click on the table's contents and on each button of its
+    caption bar, where the dialog over it (`covering`) leaves them bare, does nothing but leave
+    the keyboard with the dialog: the program runs on and the screen comes back to how it was,
+    nothing closed, minimized or moved; what the dialog covers wholly no click reaches. `click`
+    clicks at a point; `pixels` is the screen as rows of RGB bytes, compared to within
+    `tolerance` in a channel."""
+    title = layout_table.title(name)
+    corner = (table_area.left + frame().left, table_area.top + frame().top)
+    width, height = map(scaled, layout_table.client_size("zarvo1"))
+    contents = x_windows.Rect(corner[0] + 2, corner[1] + 2, width - 4, height - 4)
+    presses = [("a click on the table's contents",
+                bare_point(contents, covering, (corner[0] + 4, corner[1] + 4)))]
+    for button, place in caption_buttons("zarvo1").items():
+        on_screen = x_windows.Rect(corner[0] + place.left, corner[1] + place.top, place.width,
+                                   place.height)
+        presses.append((f"the table's {button} button",
+                        bare_point(on_screen, covering, caption_button("zarvo1", table_area,
+                                                                       button))))
+    for what, point in presses:
+        if point is None:
+            print(f"{what} stands under {title!r}, where no click reaches it")
+            continue
+        before = pixels()
+        click(point)
+        states.check_running(program, what, name)
+        atspi.check(dialog.getState().contains(atspi.pyatspi.STATE_ACTIVE),
+                    f"{what} took the keyboard from {title!r}")
+        atspi.wait_for(f"the screen as it was before {what} under {title!r}",
+                       lambda: changed_area(before, pixels(), tolerance=tolerance) is None)
+
+
 def check_dialog(program, table, table_area, name, opener):
     """Opens the dialog, offers it every state and closes it by its close box; opens it again
-    and returns it and where it stands."""
-    _, area, desktop, band = open_dialog(program, table, table_area, name, opener)
+    and returns it."""
+    dialog, area, desktop, band = open_dialog(program, table, table_area, name, opener)
     check_caption_bar(name, area)
     check_caption_colours(name, area, True)
+    # Once, at scale 1: at larger scales About covers the table's caption buttons.
+    if scale == 1:
+        check_blocked(program, dialog, name, table_area, click, screen_pixels, area)
     check_presses(program, desktop, name, area, band)
-    for what in OFFERS:
-        area = offer(program, desktop, name, area, what, band)
-    click(caption_button(name, area, "close"))
-    atspi.wait_for(f"the close box to take {layout_table.title(name)!r} away",
-                   lambda: not atspi.showing_window(program.pid, name))
-    check_running(program, "the close box", name)
-    return open_dialog(program, table, table_area, name, opener)[:2]
+    area = offer_all(program, desktop, name, area, OFFERS, band)
+    states.close_by_close_box(program, name, lambda: click(caption_button(name, area, "close")))
+    return open_dialog(program, table, table_area, name, opener)[0]
 
 
 def minimize_and_back(program, desktop, area):
@@ -335,45 +372,30 @@ def minimize_and_back(program, desktop, area):
         return left is None or (left.width < CURSOR_SIZE and left.height < CURSOR_SIZE)
 
     atspi.wait_for("the minimize button to hide the table", hidden)
-    check_running(program, "the minimize button", "zarvo1")
-    return offer(program, desktop, "zarvo1", area, SWITCHER)
+    states.check_running(program, "the minimize button", "zarvo1")
+    return offer_all(program, desktop, "zarvo1", area, (SWITCHER,))
 
 
 def fresh_table(program, desktop, area):
-    """The table's close box: the table goes, and a fresh one shows with the whole bankroll;
-    returns it and where it stands."""
-    click(caption_button("zarvo1", area, "close"))
-    application = atspi.find_application(program.pid)
-    table = atspi.wait_for("a fresh table after the close box",
-                           lambda: atspi.fresh_table(application))
-    check_running(program, "the close box", "zarvo1")
+    """The table's close box gives a fresh table; returns it and where it stands."""
+    table = states.fresh_table(program, lambda: click(caption_button("zarvo1", area, "close")))
     return table, window_area(desktop, "zarvo1")
 
 
-def play_life(program, desktop):
-    pid = program.pid
-    atspi.wait_for("the splash", lambda: atspi.showing_window(pid, "Title"))
+def check_splash(program, desktop):
     splash = window_area(desktop, "Title")
     check_caption_bar("Title", splash)
     click(caption_button("Title", splash, "close"))
-    check_running(program, "the close box", "Title")
+    states.check_running(program, "the close box", "Title")
 
-    atspi.wait_for("the splash to go", lambda: not atspi.showing_window(pid, "Title"))
+
+def check_table(program, desktop):
     # The desktop without the splash, for the table alone to stand out from.
     area = window_area(desktop, "zarvo1")
     check_caption_bar("zarvo1", area)
     check_caption_colours("zarvo1", area, True)
-    for what in OFFERS:
-        area = offer(program, desktop, "zarvo1", area, what)
-    area = minimize_and_back(program, desktop, area)
-    atspi.play(pid)
-    table, area = fresh_table(program, desktop, area)
-
-    about, _ = check_dialog(program, table, area, "about", "aboutcom")
-    atspi.press_button(about, "about", "Command1")
-    atspi.wait_for("About to go", lambda: not atspi.showing_window(pid, "about"))
-    quit_dialog, _ = check_dialog(program, table, area, "quit", "closecom")
-    atspi.press_button(quit_dialog, "quit", "yescom")
+    area = offer_all(program, desktop, "zarvo1", area, OFFERS)
+    return minimize_and_back(program, desktop, area)
 
 
 def main():
@@ -390,8 +412,12 @@ def main():
     desktop = steady_desktop()
     environment = dict(os.environ, QT_QPA_PLATFORM="wayland", **setting)
     environment.pop("DISPLAY")
-    return atspi.play_to_yes([sys.argv[-1]], environment,
-                             lambda program: play_life(program, desktop))
+    return atspi.play_to_yes(
+        [sys.argv[-1]], environment,
+        lambda program: states.play_life(
+            program, lambda program: check_splash(program, desktop),
+            lambda program: check_table(program, desktop),
+            lambda program, area: fresh_table(program, desktop, area), check_dialog))
 
 
 if __name__ == "__main__":

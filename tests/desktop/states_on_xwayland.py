@@ -1,46 +1,55 @@
 #!/usr/bin/python3
 """The real program as an X client of a Weston's XWayland, offered the states it must not take
-on every window in turn: a double click on the caption bar Weston draws round X windows (which
-sizes a window to the screen without saying so in _NET_WM_STATE), Weston's keys for maximize
-(Super+Shift+M) and full screen (Super+Shift+F), and every button of that caption bar: its icon
-does nothing, the splash's close box does nothing, the table's gives a fresh table and a
-dialog's takes the dialog away.
+on every window in turn: a double click on the caption bar Weston draws round X windows, Weston's
+keys for maximize (Super+Shift+M) and full screen (Super+Shift+F) and its resize (Super and the
+right button dragged), which size a window without saying so in _NET_WM_STATE, and every button
+of that caption bar: its icon does nothing, the splash's close box does nothing, the table's
+gives a fresh table and a dialog's takes the dialog away.
 
 Runs inside a D-Bus session, on a Weston nested in an X server of its own (with-weston.sh
 --xwayland): DISPLAY names XWayland's display, where the project's X probe reads the windows
 and sends clicks and keys through the compositor's seat. After each offer the program must run
-on and the window stand where it stood, at its size; the game is played on through AT-SPI, and
+on and the window stand where it stood, at its size, the splash and the table centred by that
+caption bar's frame; the game is played on through AT-SPI, and
 Yes in Quit? ends the program with status 0. Titles and sizes come from the layout table
 (ZARVO_LAYOUT_TABLE).
 """
 
 import os
 import sys
-import time
 
-for folder in ("a11y", "support"):
-    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", folder))
-import layout_table  # noqa: E402
-import play_on_wayland  # noqa: E402
-import play_through_atspi as atspi  # noqa: E402
-import x_windows  # noqa: E402
+from drive import atspi, layout_table, states, x_windows
+from drive.checks import check
 
 # Weston's caption bar for X windows: its icon at the left end and its close box at the right
 # end, the middle of each this far in from the client area's edge and up from its top.
 ICON_FROM_LEFT, CLOSE_FROM_RIGHT, BUTTON_ABOVE = 6, 13, 13
-KEYS = ("Super_L+Shift_L+m", "Super_L+Shift_L+f")
-# Long enough for the compositor's answer, a frame drawn at the new size and its undoing.
-SETTLE_SECONDS = 0.8
+# The frame Weston draws round X windows: this wide at the sides and below, under a caption bar
+# this high. A window nothing owns is centred by it; Weston places a dialog itself.
+FRAME_SIDE, CAPTION_BAR = 6, 27
+# Weston's resize: the right button dragged with Super held, here from the lower right corner
+# inwards.
+RESIZE = "Super+right-drag"
+OFFERS = ("double click", "Super_L+Shift_L+m", "Super_L+Shift_L+f", RESIZE, "icon")
 
 
 def placed(name):
     """The window's client area, once it keeps still, at its size."""
     caption = layout_table.title(name)
-    place = x_windows.geometry(play_on_wayland.placed_x_window(caption))
+    place = x_windows.geometry(states.placed_x_window(caption))
     size = layout_table.client_size(name)
-    atspi.check((place.width, place.height) == size,
-                f"{caption!r} shows at {place}, not at its size {size}")
+    check((place.width, place.height) == size,
+          f"{caption!r} shows at {place}, not at its size {size}")
     return place
+
+
+def check_centred(name, area):
+    screen = x_windows.screen()
+    left = (screen.width - area.width - 2 * FRAME_SIDE) / 2 + FRAME_SIDE
+    top = (screen.height - area.height - CAPTION_BAR - FRAME_SIDE) / 2 + CAPTION_BAR
+    check(abs(area.left - left) <= 0.5 and abs(area.top - top) <= 0.5,
+          f"{layout_table.title(name)!r} shows at {area}, not centred by its frame with its "
+          f"client area at {left},{top}")
 
 
 def icon(area):
@@ -56,84 +65,60 @@ def title_bar(area):
     return (area.left + area.width // 4, area.top - BUTTON_ABOVE)
 
 
-def check_running(program, what, name):
-    time.sleep(SETTLE_SECONDS)
-    status = program.poll()
-    atspi.check(status is None, f"{what} on {layout_table.title(name)!r} ended the program "
-                f"with status {status}")
-
-
-def offer(program, name, area, what):
-    """Offers the window a state it must refuse, or a button that must leave it as it is."""
-    if what == "double click":
-        x_windows.click(title_bar(area))
-        x_windows.click(title_bar(area))
-    elif what == "icon":
-        x_windows.click(icon(area))
-    else:
-        x_windows.run("keys", what)
-    check_running(program, what, name)
-    now = placed(name)
-    print(f"{layout_table.title(name)!r} after {what}: {now}")
-    atspi.check(now == area, f"after {what}, {layout_table.title(name)!r} stands at {now}, "
-                f"not at {area}")
-
-
-def offer_all(program, name):
+def offer_all(program, name, offers=OFFERS):
+    """Offers the window states it must refuse, and buttons that must leave it as it is."""
     area = placed(name)
-    for what in ("double click", *KEYS, "icon"):
-        offer(program, name, area, what)
-    return area
+
+    def send(what):
+        if what == "double click":
+            x_windows.click(title_bar(area))
+            x_windows.click(title_bar(area))
+        elif what == "icon":
+            x_windows.click(icon(area))
+        elif what == RESIZE:
+            corner = (area.left + area.width - 10, area.top + area.height - 10)
+            x_windows.drag(corner, (corner[0] - 90, corner[1] - 60), 3, "Super_L", seat=True)
+        else:
+            # Through the compositor's seat, as keys sent to XWayland never reach Weston.
+            x_windows.run("keys", what, seat=True)
+
+    return states.offer_all(program, name, area, offers, send, lambda: placed(name))
 
 
-def check_dialog(program, table, name, opener):
+def check_dialog(program, table, _, name, opener):
     """Opens the dialog, offers it every state and closes it by its close box; opens it again
     and returns it."""
     atspi.press_button(table, "zarvo1", opener)
     area = offer_all(program, name)
-    x_windows.click(close_box(area))
-    atspi.wait_for(f"the close box to take {layout_table.title(name)!r} away",
-                   lambda: not atspi.showing_window(program.pid, name))
-    check_running(program, "the close box", name)
+    states.close_by_close_box(program, name, lambda: x_windows.click(close_box(area)))
     atspi.press_button(table, "zarvo1", opener)
     return atspi.wait_for(f"the dialog {layout_table.title(name)!r}",
                           lambda: atspi.showing_window(program.pid, name))
 
 
-def fresh_table(program, area):
-    """The table's close box: the table goes, and a fresh one shows with the whole bankroll."""
-    x_windows.click(close_box(area))
-    application = atspi.find_application(program.pid)
-    table = atspi.wait_for("a fresh table after the close box",
-                           lambda: atspi.fresh_table(application))
-    check_running(program, "the close box", "zarvo1")
-    return table
-
-
-def play_life(program):
-    pid = program.pid
-    atspi.wait_for("the splash", lambda: atspi.showing_window(pid, "Title"))
-    # The splash shows for two seconds, and the table may take its place at any moment: time
-    # for a double click and its close box only, and on a busy machine not even for that.
+def check_splash(program):
+    """The splash shows for two seconds, and the table may take its place at any moment: time
+    for a double click and its close box only, and on a busy machine not even for that."""
     try:
-        splash = placed("Title")
-        offer(program, "Title", splash, "double click")
+        splash = offer_all(program, "Title", OFFERS[:1])
+        check_centred("Title", splash)
         x_windows.click(close_box(splash))
-        check_running(program, "the close box", "Title")
+        states.check_running(program, "the close box", "Title")
     except ValueError as gone:  # the probe found the splash no more
-        if atspi.showing_window(pid, "Title"):
+        if atspi.showing_window(program.pid, "Title"):
             raise
         print(f"the splash went before all was offered to it: {gone}")
-    atspi.wait_for("the splash to go", lambda: not atspi.showing_window(pid, "Title"))
 
+
+def check_table(program):
     area = offer_all(program, "zarvo1")
-    atspi.play(pid)
-    table = fresh_table(program, area)
-    about = check_dialog(program, table, "about", "aboutcom")
-    atspi.press_button(about, "about", "Command1")
-    atspi.wait_for("About to go", lambda: not atspi.showing_window(pid, "about"))
-    quit_dialog = check_dialog(program, table, "quit", "closecom")
-    atspi.press_button(quit_dialog, "quit", "yescom")
+    check_centred("zarvo1", area)
+    return area
+
+
+def fresh_table(program, area):
+    table = states.fresh_table(program, lambda: x_windows.click(close_box(area)))
+    return table, area
 
 
 def main():
@@ -141,7 +126,10 @@ def main():
         print(f"usage: {sys.argv[0]} ZARVO", file=sys.stderr)
         return 2
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
-    return atspi.play_to_yes([sys.argv[1]], environment, play_life)
+    return atspi.play_to_yes(
+        [sys.argv[1]], environment,
+        lambda program: states.play_life(program, check_splash, check_table, fresh_table,
+                                         check_dialog))
 
 
 if __name__ == "__main__":

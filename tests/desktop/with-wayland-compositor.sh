@@ -22,6 +22,7 @@ if [ $# -eq 0 ]; then
     echo "usage: with-wayland-compositor.sh mutter|kwin COMMAND [ARGUMENT]..." >&2
     exit 2
 fi
+source "$(dirname "${BASH_SOURCE[0]}")/../support/wait-until-ready.sh"
 
 # The compositor and the command share the test session's home, runtime folder and bus, where
 # the compositor's own services answer; nothing it writes (dconf, KDE's settings) stays.
@@ -66,16 +67,7 @@ ready() {
             org.freedesktop.DBus.NameHasOwner "string:$service" 2>/dev/null |
         grep -q 'boolean true'
 }
-for _ in $(seq 200); do
-    ready && break
-    kill -0 "$compositor_pid" 2>/dev/null || { cat "$log" >&2; exit 1; }
-    sleep 0.05
-done
-if ! ready; then
-    echo "with-wayland-compositor.sh: $compositor did not start:" >&2
-    cat "$log" >&2
-    exit 1
-fi
+wait_until_ready "with-wayland-compositor.sh: $compositor" "$compositor_pid" "$log" ready
 export WAYLAND_DISPLAY=zarvo-test
 
 "$@"

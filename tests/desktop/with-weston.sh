@@ -6,7 +6,8 @@
 #   run-on-xvfb.sh with-weston.sh --nested COMMAND [ARGUMENT]...
 #       nested in the X server named by DISPLAY, which gives it a seat: keys and clicks sent
 #       to that X server reach the compositor's own clients. DISPLAY keeps naming that server.
-#       Both nested modes need ZARVO_X_PROBE, the project's X probe.
+#       Both nested modes need ZARVO_X_PROBE, the project's X probe, and name that X server in
+#       ZARVO_SEAT_DISPLAY.
 #   run-on-xvfb.sh with-weston.sh --xwayland COMMAND [ARGUMENT]...
 #       nested in the X server named by DISPLAY, which gives it a seat to take input on, with
 #       XWayland: DISPLAY then names XWayland's display. Headless, XWayland dies at the first
@@ -26,6 +27,7 @@ if [ $# -eq 0 ] || { [ "$mode" != headless ] && [ -z "${DISPLAY:-}" ]; }; then
         "(--nested and --xwayland need DISPLAY)" >&2
     exit 2
 fi
+source "$(dirname "${BASH_SOURCE[0]}")/../support/wait-until-ready.sh"
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
@@ -62,26 +64,19 @@ ready() {
     [ -S "$runtime/zarvo-test" ] || return 1
     [ "$mode" != xwayland ] || [ -n "$(xwayland_display)" ]
 }
-for _ in $(seq 200); do
-    ready && break
-    kill -0 "$weston_pid" 2>/dev/null || { cat "$runtime/weston.log" >&2; exit 1; }
-    sleep 0.05
-done
-if ! ready; then
-    echo "with-weston.sh: Weston did not start:" >&2
-    cat "$runtime/weston.log" >&2
-    exit 1
-fi
+wait_until_ready "with-weston.sh: Weston" "$weston_pid" "$runtime/weston.log" ready
 export WAYLAND_DISPLAY=zarvo-test
 # Nested, Weston maps its window under the X pointer before it listens to the pointer, and so
 # takes no pointer input until the X server tells it the pointer has entered the window.
 if [ "$mode" != headless ]; then
-    for _ in $(seq 200); do
-        window=$("$ZARVO_X_PROBE" find "Weston Compositor - screen0" 2>/dev/null) && break
-        sleep 0.05
-    done
+    weston_window() { window=$("$ZARVO_X_PROBE" find "Weston Compositor - screen0" 2>/dev/null); }
+    wait_until_ready "with-weston.sh: Weston's window" "$weston_pid" "$runtime/weston.log" \
+        weston_window
     "$ZARVO_X_PROBE" remap "$window"
 fi
+# The X server whose input is the compositor's seat: keys sent there reach the compositor's own
+# bindings, which keys sent to XWayland never do.
+[ "$mode" = headless ] || export ZARVO_SEAT_DISPLAY=$DISPLAY
 [ "$mode" != xwayland ] || DISPLAY=$(xwayland_display)
 
 "$@"

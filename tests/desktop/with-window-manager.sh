@@ -13,6 +13,7 @@ fi
 manager=$1
 shift
 source "$(dirname "${BASH_SOURCE[0]}")/../support/session-bus.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/wait-until-ready.sh"
 
 # A home of its own, so no configuration of the machine's user changes what the tests see.
 home=$(mktemp -d)
@@ -52,12 +53,7 @@ mutter)
 esac
 
 ready() { "$ZARVO_X_PROBE" window-manager >/dev/null 2>&1; }
-for _ in $(seq 200); do
-    ready && break
-    kill -0 "$manager_pid" 2>/dev/null || { cat "$home/manager.log" >&2; exit 1; }
-    sleep 0.05
-done
-ready || { echo "with-window-manager.sh: $manager did not start" >&2; exit 1; }
+wait_until_ready "with-window-manager.sh: $manager" "$manager_pid" "$home/manager.log" ready
 
 # A check may end the window manager to see what the program does without it.
 ZARVO_WINDOW_MANAGER_PID=$manager_pid "$@"

@@ -17,6 +17,8 @@ import time
 import types
 
 import play_in_chromium as play
+from drive.picture import ink, same_ink
+from drive.table_picture import Faces
 
 fail = play.fail
 
@@ -188,7 +190,7 @@ def stake_ink(page, player, table):
     page.type_text(play.STAKE)
     page.key("Tab")
     player.settled()
-    return play.ink(player.cut(table.box("bet", 3)))
+    return ink(player.cut(table.box("bet", 3)))
 
 
 def wait_for(page, expression, what, timeout=10):
@@ -222,7 +224,7 @@ def check_soft_keyboard(page, site_url, faces, stake):
     wait_for(page, "document.activeElement.tagName === 'CANVAS'",
              "Tab from the bet box left the browser's focus in its text field")
     player.settled()
-    if not play.same_ink(play.ink(player.cut(table.box("bet", 3))), stake):
+    if not same_ink(ink(player.cut(table.box("bet", 3))), stake):
         fail(f"the stake {play.STAKE} typed through the phone's keyboard did not reach the bet "
              "box")
     page.key("Space")
@@ -232,7 +234,7 @@ def check_soft_keyboard(page, site_url, faces, stake):
     for roll in range(1, 61):
         page.tap(*table.centre("roolincom"))
         player.settled()
-        if play.Faces.value(player, table.box("roll1"), faces.big) is None:
+        if Faces.value(player, table.box("roll1"), faces.big) is None:
             fail(f"roll {roll} by a tap showed no dice")
         if player.cut(table.box("passbut")) == pass_clear:
             break
@@ -292,7 +294,7 @@ def check_wrong_type(page, site_dir, faces):
     page.key("Space")
     page.key("Enter")
     deadline = time.monotonic() + 10
-    while play.Faces.value(player, table.box("roll1"), faces.big) is None:
+    while Faces.value(player, table.box("roll1"), faces.big) is None:
         if time.monotonic() > deadline:
             fail("served as application/octet-stream, the game did not roll the dice")
         time.sleep(0.1)

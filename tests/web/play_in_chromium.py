@@ -19,13 +19,14 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "setup",
                                 "web"))
 
-import layout_table  # noqa: E402
+from drive import layout_table, rolls  # noqa: E402
+from drive.checks import Failure  # noqa: E402
 from chromium import Chromium  # noqa: E402
-from picture import read_bmp, read_png, write_png  # noqa: E402
+from drive.picture import ink, read_png, same_ink, write_png  # noqa: E402
+from drive.table_picture import Faces, TablePicture  # noqa: E402
 import serve as serve_folder  # noqa: E402
 
 VIEWPORT = (640, 480)
@@ -37,15 +38,10 @@ LOSS_TRIES = 12
 SPLASH_LOADS = 3
 # Time for a game lost to the last coin to end the program.
 ENDING_SECONDS = 3
-FACE_NAMES = ["one", "two", "three", "four", "five", "six"]
-
-
-class Fault(Exception):
-    pass
 
 
 def fail(text):
-    raise Fault(text)
+    raise Failure(text)
 
 
 def serve(folder, handler=serve_folder.Handler):
@@ -53,23 +49,6 @@ def serve(folder, handler=serve_folder.Handler):
     server = serve_folder.start(folder, handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return f"http://127.0.0.1:{server.server_port}/"
-
-
-class Faces:
-    def __init__(self, folder):
-        self.big = [read_bmp(os.path.join(folder, f"big{name}.bmp")) for name in FACE_NAMES]
-        self.small = [read_bmp(os.path.join(folder, f"{name}die.bmp")) for name in FACE_NAMES]
-
-    @staticmethod
-    def value(player, box, faces):
-        """The die value whose face shows at the box, or None. A die shows at its picture's own
-        size from the top-left of its place."""
-        left, top, _, _ = box
-        picture = player.cut((left, top, faces[0].width, faces[0].height))
-        for value, face in enumerate(faces, 1):
-            if picture == face:
-                return value
-        return None
 
 
 class Window:
@@ -97,32 +76,6 @@ class Window:
         # Qt draws the close box at the right end of the caption bar.
         left, top, width, _ = self.outer
         return left + width - 14, top + 13
-
-
-def ink(picture):
-    """The text in the picture as ink: grey levels stretched from the darkest to the lightest,
-    halved and trimmed, so that one text compares equal on any background."""
-    greys = [(299 * picture.pixels[i] + 587 * picture.pixels[i + 1] + 114 * picture.pixels[i + 2])
-             // 1000 for i in range(0, len(picture.pixels), 3)]
-    low, high = min(greys), max(greys)
-    if low == high:
-        return ()
-    dark = [grey < (low + high) / 2 for grey in greys]
-    rows = [y for y in range(picture.height)
-            if any(dark[y * picture.width:(y + 1) * picture.width])]
-    columns = [x for x in range(picture.width) if any(dark[x::picture.width])]
-    return tuple(tuple(dark[y * picture.width + columns[0]:y * picture.width + columns[-1] + 1])
-                 for y in range(rows[0], rows[-1] + 1))
-
-
-def same_ink(one, other):
-    """Whether two inks are one text: the same size, and apart in no more than a few pixels, as a
-    text drawn in a label and in a text box starts at another fraction of a pixel."""
-    if len(one) != len(other) or any(len(a) != len(b) for a, b in zip(one, other)):
-        return False
-    inked = sum(map(sum, one))
-    apart = sum(a != b for row, other_row in zip(one, other) for a, b in zip(row, other_row))
-    return apart <= max(2, inked // 50)
 
 
 class Player:
@@ -271,8 +224,6 @@ def play(page, site_url, faces, events):
     if caption_corner(player, table) == splash_corner:
         fail("the table shows no icon of its own")
     bankroll_at_load = player.cut(table.box("moneyvarlbl"))
-    message_at_load = player.cut(table.box("info"))
-    pass_clear = player.cut(table.box("passbut"))
 
     def text_ink(text):
         """The ink of a text typed into the bet box, the focus moved on."""
@@ -282,6 +233,8 @@ def play(page, site_url, faces, events):
         player.key("Tab")
         player.settled()
         return ink(player.cut(table.box("bet", 3)))
+
+    reader = TablePicture(player, table.box, text_ink, faces, START_BANKROLL)
 
     # A refusal: a bet above the bankroll rolls nothing and says so.
     player.click(table.centre("bet"))
@@ -299,59 +252,44 @@ def play(page, site_url, faces, events):
         fail("a refused bet rolled the dice")
 
     # The stake typed, the pass side taken, then Roll Dice, clicked on odd rolls and pressed with
-    # Enter (the default button) on even ones, until the game settles: the side is cleared.
+    # Enter (the default button) on even ones, until the game settles, each roll judged by what
+    # the table shows.
     player.click(table.centre("bet"))
     player.key("a", 2)
     page.type_text(STAKE)
     player.click(table.centre("passbut"))
     player.settled()
-    if player.cut(table.box("passbut")) == pass_clear:
+    if player.cut(table.box("passbut")) == reader.pass_clear:
         fail("a click on the pass button did not select it")
-    come_out = None
-    for roll in range(1, 61):
-        if roll % 2:
+
+    def roll(number):
+        """What the table shows after the roll, its texts read by their ink against that of the
+        texts typed."""
+        if number % 2:
             player.click(table.centre("roolincom"))
         else:
             player.key("Enter")
         player.settled()
-        big = [Faces.value(player, table.box(name), faces.big) for name in ("roll1", "roll2")]
-        small = [Faces.value(player, table.box(name), faces.small)
-                 for name in ("target1", "target2")]
+        big, _ = reader.dice()
         if None in big:
-            fail(f"roll {roll}: no die face at the big dice")
-        print(f"roll {roll}: {big[0]} and {big[1]}")
-        if come_out is None:
-            come_out = big
-        if small != come_out:
-            fail(f"roll {roll}: the small dice do not show the come-out roll {come_out}")
-        if player.cut(table.box("passbut")) == pass_clear:
-            break
-        if player.cut(table.box("info")) != message_at_load:
-            fail(f"roll {roll} left the game open but shows a message")
-        if player.cut(table.box("moneyvarlbl")) != bankroll_at_load:
-            fail(f"roll {roll} left the game open but moved the bankroll")
-    else:
-        fail("no game settled in 60 rolls")
-    total = sum(big)
-    message_ink = ink(player.cut(table.box("info")))
-    bankroll_ink = ink(player.cut(table.box("moneyvarlbl")))
+            fail(f"roll {number}: no die face at the big dice")
+        print(f"roll {number}: {big[0]} and {big[1]}")
+        return reader.shown()
+
+    settled, rolled, shown = rolls.play_game(roll, START_BANKROLL, int(STAKE))
     # The dice read off the screen decide the outcome: the come-out's 7 or 11 wins, 2, 3 and 12
     # lose, and a point roll wins with the point and loses with a 7.
-    point = sum(come_out)
-    if roll == 1:
+    point, total = sum(shown.small), sum(shown.big)
+    if rolled == 1:
         outcome = "won" if point in (7, 11) else "lost" if point in (2, 3, 12) else None
     else:
         outcome = "won" if total == point else "lost" if total == 7 else None
     if outcome is None:
-        fail(f"the game settled on {big} after the come-out {come_out}")
-    moved = int(STAKE) if outcome == "won" else -int(STAKE)
-    if not same_ink(message_ink, text_ink(layout_table.message(outcome))):
+        fail(f"the game settled on {list(shown.big)} after the come-out {list(shown.small)}")
+    if outcome != settled:
         fail(f"the settled game does not read '{layout_table.message(outcome)}'")
-    if not same_ink(bankroll_ink, text_ink(str(START_BANKROLL + moved))):
-        fail(f"'{layout_table.message(outcome)}' did not leave the bankroll at "
-             f"{START_BANKROLL + moved}")
     print(f"the game settled: '{layout_table.message(outcome)}', the bankroll at "
-          f"{START_BANKROLL + moved}")
+          f"{START_BANKROLL + rolls.MOVES[outcome] * int(STAKE)}")
 
     def open_dialog(name, button):
         player.click(table.centre(button))
@@ -539,7 +477,7 @@ def lose_everything(page, player, table, events):
         player.key("a", 2)
         page.type_text(str(bankroll))
         player.click(table.centre("passbut"))
-        for roll in range(1, 61):
+        for roll in range(1, rolls.ROLL_LIMIT + 1):
             player.key("Enter")
             player.settled()
             if player.cut(table.box("moneyvarlbl")) == bankroll_before:
@@ -562,7 +500,7 @@ def lose_everything(page, player, table, events):
             print(f"game {game} was won at roll {roll}: the bankroll at {bankroll}")
             break
         else:
-            fail(f"game {game}: no game settled in 60 rolls")
+            fail(f"game {game}: no game settled in {rolls.ROLL_LIMIT} rolls")
     fail(f"{LOSS_TRIES} games in a row were won, none lost the bankroll")
 
 
@@ -618,7 +556,7 @@ def run(usage, checks, viewport, fault_picture, scrollbars=False):
                       "origin": site_url.rstrip("/")})
         try:
             checks(page, site_url, faces)
-        except Fault as fault:
+        except Failure as fault:
             with open(fault_picture, "wb") as file:
                 file.write(page.screenshot())
             print(f"FAIL: {fault}", file=sys.stderr)

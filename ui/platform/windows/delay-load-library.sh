@@ -15,4 +15,7 @@ definitions=$output.def
     [ "$bits" = 64 ] || prefix=__imp__
     "$nm" -g --defined-only "$import_library" | sed -n "s/^[0-9a-f]* I $prefix//p"
 } >"$definitions"
-"$dlltool" --kill-at --input-def "$definitions" --output-delaylib "$output"
+# dlltool names its symbols after the output's path: from the output's folder, by its name alone,
+# they are the same wherever the tree is.
+cd "$(dirname "$output")"
+"$dlltool" --kill-at --input-def "$(basename "$definitions")" --output-delaylib "$(basename "$output")"

@@ -1,6 +1,8 @@
-"""Pictures as rows of RGB pixels: read from the PNG files a browser's screenshots are and from the
-BMP files of the program's assets, cut, compared and searched."""
+"""Pictures as rows of RGB pixels: read from the PNG files a browser's screenshots are, from the
+BMP files of the program's assets and from the PPM files an X server's screen is written as, cut,
+compared and searched."""
 
+import re
 import struct
 import zlib
 
@@ -20,6 +22,10 @@ class Picture:
         width = self.width - left if width is None else width
         start = (y * self.width + left) * 3
         return self.pixels[start:start + width * 3]
+
+    def rows(self):
+        """The rows from the top, each as RGB bytes."""
+        return [self.row(y) for y in range(self.height)]
 
     def cut(self, left, top, width, height):
         if left < 0 or top < 0 or left + width > self.width or top + height > self.height:
@@ -52,6 +58,45 @@ class Picture:
             lefts.append(columns[0])
             rights.append(columns[-1])
         return min(lefts), rows[0], max(rights) - min(lefts) + 1, rows[-1] - rows[0] + 1
+
+
+def ink(picture):
+    """The text in the picture as ink: grey levels stretched from the darkest to the lightest,
+    halved and trimmed, so that one text compares equal on any background."""
+    greys = [(299 * picture.pixels[i] + 587 * picture.pixels[i + 1] + 114 * picture.pixels[i + 2])
+             // 1000 for i in range(0, len(picture.pixels), 3)]
+    low, high = min(greys), max(greys)
+    if low == high:
+        return ()
+    dark = [grey < (low + high) / 2 for grey in greys]
+    rows = [y for y in range(picture.height)
+            if any(dark[y * picture.width:(y + 1) * picture.width])]
+    columns = [x for x in range(picture.width) if any(dark[x::picture.width])]
+    return tuple(tuple(dark[y * picture.width + columns[0]:y * picture.width + columns[-1] + 1])
+                 for y in range(rows[0], rows[-1] + 1))
+
+
+def same_ink(one, other):
+    """Whether two inks are one text: the same size, and apart in no more than a few pixels, as a
+    text drawn in a label and in a text box starts at another fraction of a pixel."""
+    if len(one) != len(other) or any(len(a) != len(b) for a, b in zip(one, other)):
+        return False
+    inked = sum(map(sum, one))
+    apart = sum(a != b for row, other_row in zip(one, other) for a, b in zip(row, other_row))
+    return apart <= max(2, inked // 50)
+
+
+def contrast(one, other):
+    """The contrast ratio of two RGB colours, as WCAG reckons it."""
+    def luminance(rgb):
+        def linear(c):
+            c /= 255
+            return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+        r, g, b = (linear(c) for c in rgb)
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+    lighter, darker = sorted((luminance(one), luminance(other)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
 
 
 def _paeth(a, b, c):
@@ -107,6 +152,16 @@ def read_png(data):
             del line[3::4]
         out += line
     return Picture(width, height, out)
+
+
+def read_ppm(data):
+    """A binary PPM of 8 bits a channel, as ImageMagick's import writes a screen."""
+    # P6, width, height and the largest value, each followed by one white-space byte.
+    header = re.match(rb"P6\s(\d+)\s(\d+)\s255\s", data)
+    if header is None:
+        raise ValueError("not a PPM file of 8 bits a channel")
+    width, height = int(header[1]), int(header[2])
+    return Picture(width, height, data[header.end():header.end() + width * height * 3])
 
 
 def read_bmp(path):
