@@ -7,6 +7,20 @@
 #include <QWidget>
 #include <vector>
 
+namespace {
+
+// A click on the label clears it, which the browser benchmark times to its repaint as it times
+// the game's Roll Dice.
+class ClickedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent*) override { clear(); }
+};
+
+} // namespace
+
 // The yardstick for the game's start-up and memory: a window of the table's client size with one
 // label, so that, like the game, it starts fontconfig, loads a font and asks the session bus for
 // the accessibility bridge. The label is the table's "Money $", in the game's font and at the
@@ -32,7 +46,7 @@ int main(int argc, char* argv[]) {
     QWidget window;
     window.setWindowTitle(QString::fromLocal8Bit(argv[1]));
     window.setFixedSize(*size);
-    QLabel label(QString::fromLocal8Bit(argv[4]), &window);
+    ClickedLabel label(QString::fromLocal8Bit(argv[4]), &window);
     label.setGeometry(*box);
     window.show();
     return QApplication::exec();
