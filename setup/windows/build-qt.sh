@@ -65,9 +65,13 @@ keep_notices() {
     touch "$notices/.complete"
 }
 
+# The Debian source package and version the Qt was built from, which the packages name.
+keep_source_name() { echo "qt6-base $qt_version" >"$prefix/debian-source"; }
+
 if [ -f "$prefix/.complete" ]; then
     echo "Qt for Windows $qt_version from the cache" >&2
     keep_notices
+    keep_source_name
     echo "$prefix"
     exit 0
 fi
@@ -76,4 +80,5 @@ echo "Building Qt for Windows $qt_version into $prefix" >&2
 build_qt_from_source "$qt_version" "$work" "$prefix" "$jobs" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${qt_options[@]}"
 keep_notices
+keep_source_name
 echo "$prefix"

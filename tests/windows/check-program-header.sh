@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Reads the PE header and the resource table of the Windows program: it is of the width it was
 # built for, the oldest Windows it claims is the one Qt 6 and the manifest name, it carries no
-# build time, it keeps ASLR (with high-entropy addresses when 64-bit) and DEP, its stack
-# protector is linked in, and the manifest is among its resources.
+# build time, it keeps ASLR (with high-entropy addresses when 64-bit) and DEP, it is
+# large-address-aware when 32-bit, its stack protector is linked in, and the manifest is among
+# its resources.
 #   check-program-header.sh OBJDUMP PROGRAM.exe 32|64
 set -euo pipefail
 objdump=$1
@@ -34,6 +35,11 @@ expect_field Subsystem "00000002 (Windows GUI)"
 # A linker that stamps the build time makes every build differ.
 expect_field Time/Date "Thu Jan 1 00:00:00 1970"
 
+# A 32-bit program may use the 4 GB a 64-bit Windows gives it.
+if [ "$bits" = 32 ] && ! grep -qE "^[[:space:]]+large address aware\$" <<<"$header"; then
+    echo "FAIL: the 32-bit program is not large-address-aware" >&2
+    failed=1
+fi
 # A 32-bit program has no high-entropy addresses to ask for.
 flags=(DYNAMIC_BASE NX_COMPAT)
 [ "$bits" = 32 ] || flags+=(HIGH_ENTROPY_VA)

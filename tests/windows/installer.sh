@@ -5,8 +5,10 @@
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
 drive=$WINEPREFIX/drive_c
+# The name the installer's width installs under: its folders, its Start-menu folder, its entry.
+product=${ZARVO_WINDOWS_PRODUCT:?the name the installer installs under}
 # The uninstall entry, per machine (HKLM) or per user (HKCU).
-uninstall_key() { echo "$1\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Zarvo"; }
+uninstall_key() { echo "$1\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product"; }
 
 # The Unix path of a Windows path on drive C.
 unix_path() { echo "$drive/$(sed 's/^[Cc]:\\//; s/\\/\//g' <<<"$1")"; }

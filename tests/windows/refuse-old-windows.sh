@@ -2,7 +2,8 @@
 # The installer run silently on a Windows older than 10 (Wine told to be 8.1) ends with status 2
 # and leaves no folder and no uninstall entry behind. The Wine prefix is the test's own, in the
 # build tree.
-#   refuse-old-windows.sh INSTALLER BUILD_DIR PROGRAM_FILES   (the Program Files of its width)
+#   refuse-old-windows.sh INSTALLER BUILD_DIR PROGRAM_FILES PRODUCT
+# (the Program Files of its width, and the name it installs under)
 set -euo pipefail
 installer=$1
 source "$(dirname "${BASH_SOURCE[0]}")/wine-environment.sh" "$2" old-windows
@@ -19,11 +20,12 @@ if [ "$status" -ne 2 ]; then
     failed=1
 fi
 program_files=$3
-if [ -e "$WINEPREFIX/drive_c/$program_files/Zarvo" ]; then
-    echo "FAIL: the refused install left the folder $program_files\\Zarvo" >&2
+product=$4
+if [ -e "$WINEPREFIX/drive_c/$program_files/$product" ]; then
+    echo "FAIL: the refused install left the folder $program_files\\$product" >&2
     failed=1
 fi
-if "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zarvo' >/dev/null 2>&1; then
+if "$wine" reg query "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product" >/dev/null 2>&1; then
     echo "FAIL: the refused install left an uninstall entry" >&2
     failed=1
 fi

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The installer and the uninstaller while the game runs, under Wine. Silent, each refuses with
 # status 3 and a message on its standard error, and nothing of the install is replaced or
-# removed (the uninstaller run in place, as only then its status is its own). Interactive, the
+# removed (the uninstaller run in place, as only then its status is its own), an install into
+# another folder, which would remove this one, included. A copy of the game running from
+# another folder, a portable one, holds up neither an install nor an uninstall. Interactive, the
 # uninstaller asks for the game to be closed and, told Retry once it is, uninstalls. Before
 # that, an interactive install, Return pressed on every page, ends by starting the game: the
 # finish page's Run option is on. The windows' titles come from the layout table that
@@ -64,6 +66,9 @@ refused() {
 }
 run_setup "$installer" /S
 refused "the silent install over the running game"
+run_setup "$installer" /S '/D=C:\Elsewhere\Zarvo'
+refused "the silent install into another folder while the game runs"
+[ ! -e "$drive/Elsewhere" ] || fail "the refused install into C:\\Elsewhere made it"
 run_setup "$folder\\Uninstall.exe" /S "_?=$folder"
 refused "the silent uninstall while the game runs"
 # The status of an uninstaller run as the uninstall entry says is its own copy's in Temp.
@@ -73,6 +78,7 @@ has_registry_key "$entry" || fail "the refused uninstalls removed the uninstall 
 fingerprint "$(unix_path "$folder")" | diff "$scratch/before" - >&2 ||
     fail "the refused runs changed the installed files"
 echo "nothing installed was replaced or removed"
+cp "$(unix_path "$folder")/zarvo.exe" "$scratch/zarvo.exe"
 
 "$wine" "$folder\\Uninstall.exe" &
 question=$(wait_for_window "$uninstall_title" 60)
@@ -84,3 +90,17 @@ press_return_until "$uninstall_title" uninstall_done "$folder" "$entry" ||
     fail "the interactive uninstall left $folder or its entry"
 [ ! -e "$drive/Games" ] || fail "the interactive uninstall left C:\\Games, which the install made"
 echo "the interactive uninstall waited for the game to be closed, then removed it"
+
+"$wine" "$scratch/zarvo.exe" &
+portable=$!
+wait_for_window "$table_title" 60 >/dev/null
+run_setup "$installer" /S "/D=$folder"
+expect_status 0 "the install while a portable copy runs"
+run_setup "$folder\\Uninstall.exe" /S "_?=$folder"
+expect_status 0 "the uninstall while a portable copy runs"
+kill "$portable"
+wait "$portable" || true
+has_registry_key "$entry" && fail "the uninstall while a portable copy runs kept its entry"
+# The uninstaller run in place cannot remove itself.
+rm -r "$drive/Games"
+echo "a portable copy running held up neither the install nor the uninstall"
