@@ -1,15 +1,15 @@
 // Long texts in the bet box of a table on the offscreen platform: the CPU time a key costs in a
-// box that holds 20,000 and 100,000 characters, and what a paste of 100 MB costs (plain digits,
-// and random bytes), in time, in peak memory above what the clipboard itself holds, and in CPU
-// while the box then sits with the focus.
+// box that holds 1,000, 20,000 and 100,000 characters, and what a paste of 100 MB costs (plain
+// digits, and random bytes), in time, in peak memory above what the clipboard itself holds, and in
+// CPU while the box then sits with the focus.
 #include "BetBoxDriving.h"
 #include "ProcessStatus.h"
+#include "ui/controls/TextBox.h"
 #include "ui/windows/TableWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <cstdio>
@@ -27,7 +27,7 @@ void resetPeakMemory() {
 
 // A digit and a Backspace in turn at the end of the text, so the box keeps its length, each
 // drawn before the next as a player's keys are.
-void timeKeys(TableWindow& table, QLineEdit* bet, qsizetype held) {
+void timeKeys(TableWindow& table, TextBox* bet, qsizetype held) {
     bet->setText(QString(held, u'9'));
     bet->end(false);
     QApplication::processEvents();
@@ -54,7 +54,7 @@ QByteArray randomBytes(qsizetype size) {
 }
 
 // The bytes arrive as another program's text would, undecoded.
-void timePaste(TableWindow& table, QLineEdit* bet, const char* name, const QByteArray& bytes) {
+void timePaste(TableWindow& table, TextBox* bet, const char* name, const QByteArray& bytes) {
     auto* mime = new QMimeData;
     mime->setData(QStringLiteral("text/plain"), bytes);
     QGuiApplication::clipboard()->setMimeData(mime);
@@ -84,12 +84,12 @@ void timePaste(TableWindow& table, QLineEdit* bet, const char* name, const QByte
 int main(int argc, char** argv) {
     ShownTable shown(argc, argv);
     TableWindow& table = shown.table;
-    auto* bet = table.findChild<QLineEdit*>(QStringLiteral("bet"));
+    auto* bet = table.findChild<TextBox*>(QStringLiteral("bet"));
     bet->setFocus();
     QApplication::processEvents();
 
     std::printf("| bet box | cost |\n|---|---|\n");
-    for (const qsizetype held : {20'000, TableWindow::betBoxLength}) {
+    for (const qsizetype held : {1'000, 20'000, TableWindow::betBoxLength}) {
         timeKeys(table, bet, held);
     }
     timePaste(table, bet, "digits", QByteArray(pastedBytes, '9'));

@@ -4,12 +4,12 @@
 // reset the box.
 #include "BetBoxDriving.h"
 #include "ProcessStatus.h"
+#include "ui/controls/TextBox.h"
 #include "ui/windows/TableWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cstdio>
@@ -17,7 +17,7 @@
 namespace {
 
 void measure(TableWindow& table, qsizetype pastedBytes) {
-    auto* bet = table.findChild<QLineEdit*>(QStringLiteral("bet"));
+    auto* bet = table.findChild<TextBox*>(QStringLiteral("bet"));
     auto* roll = table.findChild<QPushButton*>(QStringLiteral("roolincom"));
     table.findChild<QRadioButton*>(QStringLiteral("passbut"))->click();
     const double idleBefore = idleCpuPercent();

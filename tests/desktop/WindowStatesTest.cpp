@@ -30,7 +30,7 @@ constexpr auto menuTime = 200ms;
 
 // One thing done to the window, as the manager's user or a script does it.
 struct Step {
-    enum Kind { fullscreen, maximize, iconify, keys, button, restore } kind;
+    enum Kind { fullscreen, maximize, iconify, resize, keys, button, restore } kind;
     // The chords of keys, tapped in turn, split by spaces; for a button, its middle from the
     // frame's top corner: from the right edge, or from the left where `fromLeft`.
     std::string chord;
@@ -41,6 +41,9 @@ struct Step {
 struct Means {
     std::string name;
     std::vector<Step> steps;
+    // Whether the window ends where it stood: icewm moves a window it sizes at another program's
+    // request to keep it on the screen, and leaves it there when its size is taken back.
+    bool placeKept = true;
 };
 
 Step key(const char* chord) {
@@ -60,10 +63,13 @@ bool mayMinimize(const std::string& window) {
     return window == "zarvo1";
 }
 
-// What every manager takes from a pager.
+// What every manager takes from a pager, or from any program (a resize, as xdotool asks it).
 std::vector<Means> requests(const std::string& window) {
     std::vector<Means> all = {{"full-screen request", {{Step::fullscreen, {}, {}}}},
-                              {"maximize request", {{Step::maximize, {}, {}}}}};
+                              {"maximize request", {{Step::maximize, {}, {}}}},
+                              {"resize request",
+                               {{Step::resize, {}, {}}},
+                               qEnvironmentVariable("ZARVO_WINDOW_MANAGER") != "icewm"}};
     if (mayMinimize(window)) {
         all.push_back({"minimize request, then restored", {{Step::iconify, {}, {}}, restore}});
     } else {
@@ -97,7 +103,7 @@ std::vector<Means> managersOwn(const std::string& manager, const std::string& wi
             minimizing("hide button", button(80, 11));
             own.push_back({"roll-up button, twice", {button(60, 11), button(60, 11)}});
         }
-    } else if (manager == "openbox") {
+    } else if (manager == "openbox" && table) {
         minimizing("minimize button", button(43, 10));
         own.push_back({"maximize button", {button(27, 10)}});
     } else if (manager == "xfwm4") {
@@ -190,6 +196,9 @@ class WindowStatesTest : public QObject {
         case Step::iconify:
             m_x.requestIconic(window);
             break;
+        case Step::resize:
+            m_x.requestSize(window, {500, 500});
+            break;
         case Step::keys:
             // The manager's keys act on the window with the focus.
             m_x.requestActive(window);
@@ -230,22 +239,23 @@ class WindowStatesTest : public QObject {
                                    "_NET_WM_ACTION_MAXIMIZE_VERT"}) {
             QVERIFY2(!has(offered, action), action);
         }
+        // openbox draws its minimize button, and a dead maximize button beside it, exactly where
+        // it offers minimize.
         if (!mayMinimize(name)) {
-            // openbox offers it whatever the window's hints say.
-            const bool heedless = qEnvironmentVariable("ZARVO_WINDOW_MANAGER") == "openbox";
-            QVERIFY2(heedless || !has(offered, "_NET_WM_ACTION_MINIMIZE"), "minimize offered");
+            QVERIFY2(!has(offered, "_NET_WM_ACTION_MINIMIZE"), "minimize offered");
         }
     }
 
     // Shown, in none of the states that change its size or hide it, at its place and size.
-    bool standsAsBefore(WindowId window, const QRect& place) const {
+    bool standsAsBefore(WindowId window, const QRect& place, bool placeKept = true) const {
         const std::vector<std::string> states = m_x.states(window);
         return m_x.isViewable(window) && m_x.wmState(window) == "normal" &&
                !has(states, "_NET_WM_STATE_FULLSCREEN") &&
                !has(states, "_NET_WM_STATE_MAXIMIZED_VERT") &&
                !has(states, "_NET_WM_STATE_MAXIMIZED_HORZ") &&
                !has(states, "_NET_WM_STATE_HIDDEN") && !has(states, "_NET_WM_STATE_SHADED") &&
-               m_x.clientArea(window) == place;
+               (placeKept ? m_x.clientArea(window) == place
+                          : m_x.clientArea(window).size() == place.size());
     }
 
     // The press of Roll Dice with a bet and a side changes what the table shows: the dice, the
@@ -340,7 +350,7 @@ private slots:
             }
         }
         const auto deadline = Clock::now() + backTimeout;
-        while (!standsAsBefore(target, place) && Clock::now() < deadline) {
+        while (!standsAsBefore(target, place, means.placeKept) && Clock::now() < deadline) {
             std::this_thread::sleep_for(20ms);
         }
         QVERIFY2(running(), "the program has ended");
@@ -355,7 +365,8 @@ private slots:
                   return all;
               }()
                   .c_str());
-        QVERIFY2(standsAsBefore(target, place), "the window is not back as it was");
+        QVERIFY2(standsAsBefore(target, place, means.placeKept),
+                 "the window is not back as it was");
         // Also after a restore, which the window system shows without the program's show.
         verifyOffers(target, name);
         verifyGameGoesOn(name, target);

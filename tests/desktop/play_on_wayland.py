@@ -24,7 +24,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from drive import atspi, layout_table, states, x_windows
+from drive import atspi, hearing, layout_table, states, x_windows
 
 TABLE = layout_table.title("zarvo1")
 QUIT = layout_table.title("quit")
@@ -157,10 +157,10 @@ def show_quit_often(command, environment, shows):
           f"{crashes} times")
 
 
-def play_life(pid, on_x):
+def play_life(pid, on_x, told):
     splash = layout_table.title("Title")
     atspi.wait_for(f"the splash {splash!r}", lambda: showing_window(pid, splash))
-    atspi.play(pid)
+    atspi.play(pid, told)
     table = atspi.find_table(atspi.find_application(pid))
     # Shown again, a dialog must still show and answer wherever the compositor puts it.
     for _ in range(2):
@@ -192,8 +192,12 @@ def main():
         except (atspi.Failure, subprocess.SubprocessError, GLib.Error) as failure:
             print(f"FAIL: {failure}", file=sys.stderr)
             return 1
-    return atspi.play_to_yes([arguments.program], environment,
-                             lambda program: play_life(program.pid, on_x))
+    told = hearing.Orca(os.environ) if on_x else hearing.Notices()
+    try:
+        return atspi.play_to_yes([arguments.program], environment,
+                                 lambda program: play_life(program.pid, on_x, told))
+    finally:
+        told.end()
 
 
 if __name__ == "__main__":

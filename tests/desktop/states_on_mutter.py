@@ -2,7 +2,10 @@
 """The real program natively on a headless mutter, offered the states it must not take on every
 window in turn: mutter's keys for maximize (Super+Up, Alt+F10), full screen (Super+F, bound here
 as mutter binds none) and F11; then minimize (Super+H), after which Alt+Tab must bring the
-window back. The caption bar the program draws must show the splash's and the table's buttons
+table back, and which must leave a dialog standing with the keyboard. While a dialog is up, a
+click on the table and its caption buttons, where the dialog leaves them bare, do nothing, and
+the dialog keeps the keyboard.
+The caption bar the program draws must show the splash's and the table's buttons
 and no others, and the splash's close box must do nothing. A touch on the table's contents is
 the table's: one slid from there over its close box neither closes nor moves the table, and one
 on About opens About.
@@ -72,8 +75,8 @@ def steady_screen(desktop):
 
 
 def minimize_and_back(program, desktop, desk, name, area, ignored=None):
-    """Super+H: the window stays where it stood, or goes and Alt+Tab gives it back there, at
-    its size."""
+    """Super+H: the window stays where it stood, or, the table alone, which has a minimize
+    button, goes and Alt+Tab gives it back there, at its size."""
     title = layout_table.title(name)
 
     def inside(shot):
@@ -86,6 +89,7 @@ def minimize_and_back(program, desktop, desk, name, area, ignored=None):
         # Gone where the screen there is as it was before the window showed.
         if changed_area(inside(desk), inside(desktop.pixels())) is None:
             print(f"{title!r} went on Super+H")
+            atspi.check(name == "zarvo1", f"Super+H minimized {title!r}, which has no way to be")
             desktop.keys("Alt+Tab")
 
     # Where it shows again is mutter's choice; its size is the program's.
@@ -105,6 +109,8 @@ def check_window(program, desktop, desk, name, ignored=None):
     states.offer_all(program, name, area, REFUSED, desktop.keys,
                      lambda: steady_area(desktop, desk, name, ignored))
     minimize_and_back(program, desktop, desk, name, area, ignored)
+    atspi.check(window.getState().contains(atspi.pyatspi.STATE_ACTIVE),
+                f"{title!r} lost the keyboard to Super+H")
     return area
 
 
@@ -141,7 +147,9 @@ def check_dialog(program, desktop, table, table_area, name, opener, touched=Fals
         atspi.press_button(table, "zarvo1", opener)
     dialog = atspi.wait_for(f"the dialog {layout_table.title(name)!r}",
                             lambda: atspi.showing_window(program.pid, name))
-    check_window(program, desktop, desk, name, band)
+    area = check_window(program, desktop, desk, name, band)
+    states_on_weston.check_blocked(program, dialog, name, table_area, desktop.click,
+                                   desktop.pixels, area, DITHER)
     return dialog
 
 

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The real program natively on a Weston nested in an X server, offered the states it must not
-take, Weston's keys for maximize (Super+Shift+M) and full screen (Super+Shift+F), on every
-window in turn, and every button of the caption bar the program draws there pressed.
+take, Weston's keys for maximize (Super+Shift+M) and full screen (Super+Shift+F) and its resize
+(Super and the right button dragged), on every window in turn, and every button of the caption
+bar the program draws there pressed.
 
 Runs inside a D-Bus session, with WAYLAND_DISPLAY naming the compositor and DISPLAY the X server
 it is nested in, whose screen is the compositor's output: clicks and keys are sent there through
@@ -10,7 +11,9 @@ tells a client nothing of it. Each caption bar must show its window's buttons an
 After each offer the program must run on and the window stand as it stood, at its size; the
 splash's close box does nothing, the table's minimize button hides it until Weston's switcher
 (Super+Tab) brings it back, its close box gives a fresh table, and a dialog's close box takes
-the dialog away. The caption bar of the window holding the keyboard is in the palette's selection
+the dialog away. While a dialog is up, a click on the table and its caption buttons do nothing,
+and the dialog keeps the keyboard.
+The caption bar of the window holding the keyboard is in the palette's selection
 colour, the others' in the frame's, within an outline; a dialog's close box shows pressed while
 held and does nothing let go over the client area, where a drag does not move the dialog. The
 game is played on through AT-SPI, and Yes in Quit? ends the program with status 0. Titles, sizes
@@ -29,7 +32,10 @@ from drive import atspi, layout_table, states, x_windows
 
 # The scale the program draws at, which the command line may set.
 scale = 1.0
-OFFERS = ("Super_L+Shift_L+m", "Super_L+Shift_L+f")
+# Weston's keys for maximize and full screen, and its resize: the right button dragged with
+# Super held, here from the window's lower right corner.
+RESIZE = "Super+right-drag"
+OFFERS = ("Super_L+Shift_L+m", "Super_L+Shift_L+f", RESIZE)
 # Weston's window switcher, which also brings a minimized window back.
 SWITCHER = "Super_L+Tab"
 # The cursor Weston draws, from a little above and left of the point it stands at.
@@ -259,11 +265,29 @@ def check_presses(program, desktop, name, area, ignored):
                 f"from {area} to {now}")
 
 
+def send(what, area):
+    """Weston's keys, or its resize dragged from the lower right corner of the window at
+    `area`: outwards, as Weston holds a window to its smallest size, but on the screen, where
+    the cursor is drawn."""
+    if what != RESIZE:
+        x_windows.run("keys", what)
+        return
+    screen = x_windows.screen()
+    corner = (area.left + area.width - 10, area.top + area.height - 10)
+    further = (min(corner[0] + 90, screen.width - 2), min(corner[1] + 60, screen.height - 2))
+    x_windows.drag(corner, further, 3, "Super_L")
+    pointer_places.extend((corner, further))
+
+
 def offer_all(program, desktop, name, area, offers, ignored=None):
-    """Offers the window states it must refuse by Weston's keys; returns where it then stands.
-    Where a window stands is the compositor's choice on Wayland; its size is the program's."""
-    return states.offer_all(program, name, area, offers, lambda what: x_windows.run("keys", what),
-                            lambda: window_area(desktop, name, ignored), size_only=True)
+    """Offers the window states it must refuse by Weston's means; returns where it then stands.
+    Where a window stands is the compositor's choice on Wayland; its size is the program's, and
+    a resize from the lower right corner leaves the upper left where it was: a corner that moved
+    is a window that took the size it was dragged to."""
+    for what in offers:
+        area = states.offer(program, name, area, what, lambda what: send(what, area),
+                            lambda: window_area(desktop, name, ignored), size_only=what != RESIZE)
+    return area
 
 
 def open_dialog(program, table, table_area, name, opener):
@@ -280,12 +304,59 @@ def open_dialog(program, table, table_area, name, opener):
     return dialog, area, desktop, band
 
 
+def bare_point(place, covering, towards):
+    """The point of `place`, a rectangle on the screen, nearest `towards` that stands two pixels
+    clear of `covering`, the window over it if any; None where it covers all of `place`."""
+    clear = covering and x_windows.Rect(covering.left - 2, covering.top - 2, covering.width + 4,
+                                        covering.height + 4)
+    bare = [(x, y) for y in range(place.top, place.top + place.height)
+            for x in range(place.left, place.left + place.width)
+            if not (clear and clear.contains((x, y)))]
+    return min(bare, key=lambda point: math.dist(point, towards)) if bare else None
+
+
+def check_blocked(program, dialog, name, table_area, click, pixels, covering=None,
+                  tolerance=0):
+    """While the dialog is up, a click on the table's contents and on each button of its
+    caption bar, where the dialog over it (`covering`) leaves them bare, does nothing but leave
+    the keyboard with the dialog: the program runs on and the screen comes back to how it was,
+    nothing closed, minimized or moved; what the dialog covers wholly no click reaches. `click`
+    clicks at a point; `pixels` is the screen as rows of RGB bytes, compared to within
+    `tolerance` in a channel."""
+    title = layout_table.title(name)
+    corner = (table_area.left + frame().left, table_area.top + frame().top)
+    width, height = map(scaled, layout_table.client_size("zarvo1"))
+    contents = x_windows.Rect(corner[0] + 2, corner[1] + 2, width - 4, height - 4)
+    presses = [("a click on the table's contents",
+                bare_point(contents, covering, (corner[0] + 4, corner[1] + 4)))]
+    for button, place in caption_buttons("zarvo1").items():
+        on_screen = x_windows.Rect(corner[0] + place.left, corner[1] + place.top, place.width,
+                                   place.height)
+        presses.append((f"the table's {button} button",
+                        bare_point(on_screen, covering, caption_button("zarvo1", table_area,
+                                                                       button))))
+    for what, point in presses:
+        if point is None:
+            print(f"{what} stands under {title!r}, where no click reaches it")
+            continue
+        before = pixels()
+        click(point)
+        states.check_running(program, what, name)
+        atspi.check(dialog.getState().contains(atspi.pyatspi.STATE_ACTIVE),
+                    f"{what} took the keyboard from {title!r}")
+        atspi.wait_for(f"the screen as it was before {what} under {title!r}",
+                       lambda: changed_area(before, pixels(), tolerance=tolerance) is None)
+
+
 def check_dialog(program, table, table_area, name, opener):
     """Opens the dialog, offers it every state and closes it by its close box; opens it again
     and returns it."""
-    _, area, desktop, band = open_dialog(program, table, table_area, name, opener)
+    dialog, area, desktop, band = open_dialog(program, table, table_area, name, opener)
     check_caption_bar(name, area)
     check_caption_colours(name, area, True)
+    # Once, at scale 1: at larger scales About covers the table's caption buttons.
+    if scale == 1:
+        check_blocked(program, dialog, name, table_area, click, screen_pixels, area)
     check_presses(program, desktop, name, area, band)
     area = offer_all(program, desktop, name, area, OFFERS, band)
     states.close_by_close_box(program, name, lambda: click(caption_button(name, area, "close")))

@@ -6,7 +6,8 @@
 #   run-on-xvfb.sh with-weston.sh --nested COMMAND [ARGUMENT]...
 #       nested in the X server named by DISPLAY, which gives it a seat: keys and clicks sent
 #       to that X server reach the compositor's own clients. DISPLAY keeps naming that server.
-#       Both nested modes need ZARVO_X_PROBE, the project's X probe.
+#       Both nested modes need ZARVO_X_PROBE, the project's X probe, and name that X server in
+#       ZARVO_SEAT_DISPLAY.
 #   run-on-xvfb.sh with-weston.sh --xwayland COMMAND [ARGUMENT]...
 #       nested in the X server named by DISPLAY, which gives it a seat to take input on, with
 #       XWayland: DISPLAY then names XWayland's display. Headless, XWayland dies at the first
@@ -73,6 +74,9 @@ if [ "$mode" != headless ]; then
         weston_window
     "$ZARVO_X_PROBE" remap "$window"
 fi
+# The X server whose input is the compositor's seat: keys sent there reach the compositor's own
+# bindings, which keys sent to XWayland never do.
+[ "$mode" = headless ] || export ZARVO_SEAT_DISPLAY=$DISPLAY
 [ "$mode" != xwayland ] || DISPLAY=$(xwayland_display)
 
 "$@"

@@ -154,10 +154,19 @@ def round_trip(accessible):
     pump_events()
 
 
-def roll_and_judge(table, bet, dice, message, bankroll, pass_side):
-    """Presses Roll Dice until the game settles and judges each roll; returns the message."""
-    roll_dice = by_role_and_name(table, pyatspi.ROLE_PUSH_BUTTON,
-                                 layout_table.caption("zarvo1", "roolincom"))
+def news_of(dice, message, bankroll):
+    """What a roll should tell a screen reader, part by part: the dice, and the message and the
+    bankroll where the roll settled the game and moved it."""
+    settled = rolls.settled_message(message.name)
+    return ([f"{layout_table.caption('zarvo1', 'yourrolllbl')} {dice['large1'].name} and "
+             f"{dice['large2'].name}"] + ([message.name] if message.name else [])
+            + ([f"{layout_table.caption('zarvo1', 'moneylbl')} {bankroll.name}"]
+               if settled and rolls.MOVES[settled] else []))
+
+
+def roll_and_judge(roll_dice, bet, dice, message, bankroll, pass_side, hearing):
+    """Presses Roll Dice until the game settles and judges each roll and, given a hearing
+    (drive.hearing), what a screen reader is told of it; returns the message."""
     name_changes = []
     listener = lambda event: name_changes.append(event.source)  # noqa: E731
 
@@ -172,6 +181,8 @@ def roll_and_judge(table, bet, dice, message, bankroll, pass_side):
         values = {key: die_value(image) for key, image in dice.items()}
         print(f"roll {number}: {values['large1']} and {values['large2']}, message "
               f"{message.name!r}, bankroll {bankroll.name}")
+        if hearing:
+            hearing.check_says(f"roll {number}", news_of(dice, message, bankroll))
         return rolls.Shown(big=(values["large1"], values["large2"]),
                            small=(values["small1"], values["small2"]), message=message.name,
                            side_chosen=pass_side.getState().contains(pyatspi.STATE_CHECKED),
@@ -190,7 +201,19 @@ def roll_and_judge(table, bet, dice, message, bankroll, pass_side):
                                                  "object:property-change:accessible-name")
 
 
-def play(pid):
+def refuse_bet(bet, message, roll_dice, hearing):
+    """A bet above the bankroll, refused with the message that says so."""
+    bet.queryEditableText().setTextContents("1000")
+    do_action(roll_dice, ("Press",))
+    refused = layout_table.message("notEnoughMoney")
+    wait_for(f"the message {refused!r}", lambda: message.name == refused)
+    if hearing:
+        hearing.check_says("a bet above the bankroll", [refused])
+
+
+def play(pid, hearing=None):
+    """Plays a game, after a bet the game refuses; given a hearing (drive.hearing), holds what a
+    screen reader is told of each press too."""
     application = wait_for("the program on the AT-SPI bus", lambda: find_application(pid))
     table = wait_for(f"the table window {layout_table.title('zarvo1')!r} on the AT-SPI bus",
                      lambda: find_table(application))
@@ -213,10 +236,6 @@ def play(pid):
     bet = by_role_and_name(table, pyatspi.ROLE_TEXT,
                            layout_table.caption("zarvo1", "betlbl").strip())
     check(bet.getState().contains(pyatspi.STATE_EDITABLE), "the bet box is not editable")
-    bet.queryEditableText().setTextContents(str(STAKE))
-    wait_for(f"the bet box to read '{STAKE}'",
-             lambda: bet.queryText().getText(0, -1) == str(STAKE))
-
     pass_side = by_role_and_name(table, pyatspi.ROLE_RADIO_BUTTON,
                                  layout_table.caption("zarvo1", "PassLbl"))
     by_role_and_name(table, pyatspi.ROLE_RADIO_BUTTON,
@@ -224,8 +243,16 @@ def play(pid):
     do_action(pass_side, ("Toggle", "Press"))
     wait_for("the Pass side to be checked",
              lambda: pass_side.getState().contains(pyatspi.STATE_CHECKED))
+    roll_dice = by_role_and_name(table, pyatspi.ROLE_PUSH_BUTTON,
+                                 layout_table.caption("zarvo1", "roolincom"))
+    if hearing:
+        hearing.await_on()
+    refuse_bet(bet, message, roll_dice, hearing)
 
-    outcome = roll_and_judge(table, bet, dice, message, bankroll, pass_side)
+    bet.queryEditableText().setTextContents(str(STAKE))
+    wait_for(f"the bet box to read '{STAKE}'",
+             lambda: bet.queryText().getText(0, -1) == str(STAKE))
+    outcome = roll_and_judge(roll_dice, bet, dice, message, bankroll, pass_side, hearing)
     print(f"the game settled: {outcome!r}, bankroll {bankroll.name}")
 
 

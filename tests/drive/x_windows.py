@@ -29,10 +29,13 @@ class Rect(NamedTuple):
                 and self.top + self.height <= other.top + other.height)
 
 
-def run(*command, absent_ok=False):
-    """The probe's answer to one command; None if absent_ok and it found nothing."""
+def run(*command, absent_ok=False, seat=False):
+    """The probe's answer to one command; None if absent_ok and it found nothing. On the `seat`,
+    the X server a nested compositor takes its input from (ZARVO_SEAT_DISPLAY), where input goes
+    to the compositor itself and not to XWayland's clients alone."""
+    environment = dict(os.environ, DISPLAY=os.environ["ZARVO_SEAT_DISPLAY"]) if seat else None
     done = subprocess.run([os.environ["ZARVO_X_PROBE"], *command], capture_output=True,
-                          text=True, timeout=TOOL_SECONDS)
+                          text=True, timeout=TOOL_SECONDS, env=environment)
     if absent_ok and done.returncode == NOT_FOUND:
         return None
     if done.returncode != 0:
@@ -85,10 +88,10 @@ def move(point):
     run("move", str(x), str(y))
 
 
-def click(point):
+def click(point, seat=False):
     """A left click at a place on the screen, through XTest."""
     x, y = point
-    run("click", str(x), str(y))
+    run("click", str(x), str(y), seat=seat)
 
 
 def press(point, down=True):
@@ -98,10 +101,11 @@ def press(point, down=True):
     run("press" if down else "release", str(x), str(y))
 
 
-def drag(start, end):
-    """The left button pressed at one place on the screen, held as the pointer moves to the
-    other, and let go there, through XTest."""
-    run("drag", *map(str, (*start, *end)))
+def drag(start, end, button=1, keys="", seat=False):
+    """A button (the left, 3 the right) pressed at one place on the screen, held as the pointer
+    moves to the other, and let go there, with `keys` held throughout, through XTest."""
+    grip = [str(button), keys] if keys else [str(button)]
+    run("drag", *map(str, (*start, *end)), *grip, seat=seat)
 
 
 def click_in(window, point):

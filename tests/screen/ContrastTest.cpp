@@ -1,11 +1,11 @@
 #include "ScreenPixels.h"
 #include "ShownLook.h"
 #include "UiDriver.h"
+#include "ui/controls/TextBox.h"
 #include "ui/platform/linux/CaptionBarLook.h"
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -202,7 +202,7 @@ private slots:
         const QImage shot = window.shot();
         const int depth = int(std::ceil(2 * window.scale()));
         QList<QWidget*> controls;
-        for (QLineEdit* box : window.shown->findChildren<QLineEdit*>()) {
+        for (TextBox* box : window.shown->findChildren<TextBox*>()) {
             if (box->isVisible()) {
                 controls.append(box);
             }

@@ -6,8 +6,8 @@
 #include <QAccessible>
 #include <QTest>
 
-// What assistive technology learns of the windows: every control's role and name, and the
-// bankroll, the message and the dice in words as they change.
+// What assistive technology learns of the windows: every control's role and name, the
+// bankroll, the message and the dice in words as they change, and each press's news.
 
 namespace {
 
@@ -29,6 +29,17 @@ QString nameOf(QWidget& window, const char* control) {
 QStringList diceNames(QWidget& table) {
     return {nameOf(table, "roll1"), nameOf(table, "roll2"), nameOf(table, "target1"),
             nameOf(table, "target2")};
+}
+
+// What the window's notification for a screen reader says, if it has one.
+QStringList notice(QWidget& window) {
+    QAccessibleInterface* interface = accessible(window, QString());
+    for (int index = 0; index < interface->childCount(); ++index) {
+        if (interface->child(index)->role() == QAccessible::Notification) {
+            return {interface->child(index)->text(QAccessible::Name)};
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -150,6 +161,70 @@ private slots:
         program.dice.scriptDice({3, 4});
         table.playBet(QStringLiteral("10"), "passbut");
         QCOMPARE(nameOf(table.window(), qPrintable(control)), nameAfter);
+    }
+
+    void eachPressTellsItsNews_data() {
+        QTest::addColumn<QString>("bet");
+        QTest::addColumn<QString>("side");
+        QTest::addColumn<QList<int>>("dice");
+        QTest::addColumn<QStringList>("news");
+        const QString point = QStringLiteral("You Rolled five and three.");
+        QTest::newRow("no side") << "10"
+                                 << "" << QList<int>{} << QStringList();
+        QTest::newRow("no bet") << "0"
+                                << "passbut" << QList<int>{} << QStringList();
+        QTest::newRow("above the bankroll")
+            << "101"
+            << "passbut" << QList<int>{} << QStringList{message::notEnoughMoney};
+        QTest::newRow("come-out win")
+            << "10"
+            << "passbut" << QList<int>{3, 4}
+            << QStringList{"You Rolled three and four. You Win!!! Money $ 110."};
+        QTest::newRow("come-out loss")
+            << "10"
+            << "passbut" << QList<int>{1, 1}
+            << QStringList{"You Rolled one and one. You Lose :-(. Money $ 90."};
+        QTest::newRow("standoff") << "10"
+                                  << "dontbut" << QList<int>{6, 6}
+                                  << QStringList{"You Rolled six and six. Standoff."};
+        QTest::newRow("point set") << "10"
+                                   << "passbut" << QList<int>{5, 3} << QStringList{point};
+        QTest::newRow("point roll") << "10"
+                                    << "passbut" << QList<int>{5, 3, 6, 3}
+                                    << QStringList{point, "You Rolled six and three."};
+        QTest::newRow("point made")
+            << "10"
+            << "passbut" << QList<int>{5, 3, 6, 2}
+            << QStringList{point, "You Rolled six and two. You Win!!! Money $ 110."};
+        QTest::newRow("seven-out")
+            << "10"
+            << "passbut" << QList<int>{5, 3, 4, 3}
+            << QStringList{point, "You Rolled four and three. You Lose :-(. Money $ 90."};
+    }
+
+    // Wherever the focus is, each press of Roll Dice tells a screen reader in one notification
+    // what it changed: the dice, the message and the bankroll; a press refused without a
+    // message tells nothing. The news of each press in turn.
+    void eachPressTellsItsNews() {
+        QFETCH(QString, bet);
+        QFETCH(QString, side);
+        QFETCH(QList<int>, dice);
+        QFETCH(QStringList, news);
+        TestProgram program;
+        TableDriver table(program.openTable());
+        table.enterBet(bet);
+        if (!side.isEmpty()) {
+            table.chooseSide(qPrintable(side));
+        }
+        for (const int value : dice) {
+            program.dice.scriptDice({value});
+        }
+        QStringList told;
+        for (qsizetype roll = 0; roll < std::max<qsizetype>(dice.size() / 2, 1); ++roll) {
+            table.rollDice();
+            told << notice(table.window());
+        }
+        QCOMPARE(told, news);
     }
 };
 

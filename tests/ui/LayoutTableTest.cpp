@@ -1,12 +1,12 @@
 #include "TestProgram.h"
 #include "logic/Messages.h"
 #include "ui/controls/ImageBox.h"
+#include "ui/controls/TextBox.h"
 #include "ui/platform/CaptionBar.h"
 
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -60,7 +60,7 @@ std::pair<QString, QString> kindAndCaption(const QWidget& control) {
     if (const auto* frame = qobject_cast<const QGroupBox*>(&control)) {
         return {"frame", frame->title()};
     }
-    if (const auto* box = qobject_cast<const QLineEdit*>(&control)) {
+    if (const auto* box = qobject_cast<const TextBox*>(&control)) {
         return {"textbox", box->text()};
     }
     if (const auto* image = qobject_cast<const ImageBox*>(&control)) {

@@ -1,11 +1,11 @@
 #include "ShownLook.h"
 
 #include "ScreenPixels.h"
+#include "ui/controls/TextBox.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QLineEdit>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -78,7 +78,7 @@ ShownWindow::ShownWindow() : program(std::chrono::hours(1)) {
     }
     if (window == u"zarvo1") {
         program.dice.scriptDice({3, 5});
-        control<QLineEdit>(*shown, "bet").setText(QStringLiteral("10"));
+        control<TextBox>(*shown, "bet").setText(QStringLiteral("10"));
         click(&control(*shown, "passbut"));
         click(&control(*shown, "roolincom"));
     }

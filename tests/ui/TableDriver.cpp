@@ -3,9 +3,9 @@
 #include "TestProgram.h"
 #include "dice/DieFace.h"
 #include "ui/controls/ImageBox.h"
+#include "ui/controls/TextBox.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 
 const TableView freshTable{QStringLiteral("100"), QString(), QStringLiteral("0"), false, false,
@@ -28,7 +28,7 @@ char* toString(const TableView& view) {
 TableDriver::TableDriver(QWidget& table) : m_table(table) {}
 
 void TableDriver::enterBet(const QString& keys) {
-    click(&control<QLineEdit>(m_table, "bet"));
+    click(&control<TextBox>(m_table, "bet"));
     pressKey(Qt::Key_A, Qt::ControlModifier);
     for (const QChar key : keys) {
         if (key == u'\b') {
@@ -62,7 +62,7 @@ QString TableDriver::bankroll() const {
 }
 
 QString TableDriver::betText() const {
-    return control<QLineEdit>(m_table, "bet").text();
+    return control<TextBox>(m_table, "bet").text();
 }
 
 bool TableDriver::isSelected(const char* side) const {

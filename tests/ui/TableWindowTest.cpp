@@ -3,18 +3,18 @@
 #include "TableDriver.h"
 #include "TestProgram.h"
 #include "logic/Messages.h"
+#include "ui/controls/TextBox.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
-#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 
 namespace {
 
 // The timers of a text box and of its parts, the blink of its caret among them.
-qsizetype runningTimers(QLineEdit& box) {
+qsizetype runningTimers(TextBox& box) {
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     qsizetype timers = dispatcher->registeredTimers(&box).size();
     for (QObject* part : box.findChildren<QObject*>()) {
@@ -276,20 +276,20 @@ private slots:
         QCOMPARE(program.end.calls, 1);
     }
 
-    // A paste far beyond the toolkit's own 32767 characters lands whole up to the box's limit,
+    // A paste far beyond a text box's usual 32767 characters lands whole up to the box's limit,
     // and a paste of megabytes is cut there, so the box stays light; either is read as the
-    // huge bet it is. While the box holds it, nothing runs: the caret stays lit, for a blink
-    // would draw the whole text again. Once the press has reset the box, its caret blinks again.
+    // huge bet it is. While the box holds it, nothing runs: the caret stays lit, so the box
+    // costs nothing while it waits. Once the press has reset the box, its caret blinks again.
     void longPasteIsReadAsAHugeBet_data() {
         QTest::addColumn<int>("pasted");
-        QTest::newRow("beyond the toolkit's limit") << TableWindow::betBoxLength;
+        QTest::newRow("beyond the usual limit") << TableWindow::betBoxLength;
         QTest::newRow("ten megabytes") << 10'000'000;
     }
     void longPasteIsReadAsAHugeBet() {
         QFETCH(int, pasted);
         TestProgram program;
         TableDriver table(program.openTable());
-        auto& bet = control<QLineEdit>(table.window(), "bet");
+        auto& bet = control<TextBox>(table.window(), "bet");
         QGuiApplication::clipboard()->setText(QString(pasted, u'9'));
         table.enterBet(QString());
         pressKey(Qt::Key_V, Qt::ControlModifier);
@@ -305,7 +305,7 @@ private slots:
         QVERIFY(runningTimers(bet) > 0);
     }
 
-    // A paste that fits is the toolkit's own: one step of undo between the typing around it.
+    // A paste is one step of undo between the typing around it.
     void pasteIsAnUndoStepOfItsOwn() {
         TestProgram program;
         TableDriver table(program.openTable());

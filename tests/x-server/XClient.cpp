@@ -457,18 +457,26 @@ std::string XClient::grabScreen(const QRect& area) const {
     return grabArea(m_display, DefaultRootWindow(m_display), area);
 }
 
-bool XClient::tapKeys(const std::string& chord) {
+std::optional<std::vector<unsigned char>> XClient::codesOf(const std::string& chord) const {
     std::vector<unsigned char> codes;
     std::istringstream names(chord);
     for (std::string name; std::getline(names, name, '+');) {
         const KeySym symbol = XStringToKeysym(name.c_str());
         const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(m_display, symbol);
         if (code == 0) {
-            return false;
+            return std::nullopt;
         }
         codes.push_back(code);
     }
-    tapCodes(codes);
+    return codes;
+}
+
+bool XClient::tapKeys(const std::string& chord) {
+    const auto codes = codesOf(chord);
+    if (!codes) {
+        return false;
+    }
+    tapCodes(*codes);
     return true;
 }
 
@@ -530,10 +538,17 @@ void XClient::press(QPoint onScreen, bool down) {
 }
 
 // In steps, as a hand moves, so the window manager sees a drag and not a jump.
-void XClient::drag(QPoint from, QPoint to, const std::function<bool()>& following,
-                   Clock::time_point deadline) {
+bool XClient::drag(QPoint from, QPoint to, const std::function<bool()>& following,
+                   Clock::time_point deadline, const DragGrip& grip) {
+    const auto held = grip.keys.empty() ? std::vector<unsigned char>{} : codesOf(grip.keys);
+    if (!held) {
+        return false;
+    }
+    for (const unsigned char code : *held) {
+        XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+    }
     XTestFakeMotionEvent(m_display, -1, from.x(), from.y(), CurrentTime);
-    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(m_display, grip.button, True, CurrentTime);
     XSync(m_display, False);
     constexpr int steps = 8;
     for (int step = 1; step <= steps; ++step) {
@@ -546,9 +561,19 @@ void XClient::drag(QPoint from, QPoint to, const std::function<bool()>& followin
         }
     }
     std::this_thread::sleep_for(inputGap);
-    XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+    XTestFakeButtonEvent(m_display, grip.button, False, CurrentTime);
+    for (auto code = held->rbegin(); code != held->rend(); ++code) {
+        XTestFakeKeyEvent(m_display, *code, False, CurrentTime);
+    }
     XSync(m_display, False);
     std::this_thread::sleep_for(5 * inputGap);
+    return true;
+}
+
+void XClient::requestSize(WindowId window, QSize size) {
+    XResizeWindow(m_display, window, static_cast<unsigned>(size.width()),
+                  static_cast<unsigned>(size.height()));
+    XSync(m_display, False);
 }
 
 void XClient::requestClose(WindowId window) {

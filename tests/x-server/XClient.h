@@ -18,6 +18,13 @@ struct _XDisplay;
 // outside, with or without a window manager, and gives them input as the player and the window
 // system would: keys and the pointer through XTest, and the close box's WM_DELETE_WINDOW message.
 // Xlib's headers stay out, since their macros (None, Bool, Status) break Qt's.
+// What a drag holds: a button of the pointer (1 the left, 3 the right), and keys held down from
+// before its press until after its release (a compositor's "Super_L" drags).
+struct DragGrip {
+    unsigned button = 1;
+    std::string keys;
+};
+
 class XClient {
 public:
     using Clock = std::chrono::steady_clock;
@@ -114,8 +121,11 @@ public:
     // A hand holds the button until what it drags follows: given `following`, which says whether
     // it does, the drag keeps the button down after its first step until it does or the deadline
     // passes (a window manager behind with its events ignores a drag whose button is already up).
-    void drag(QPoint from, QPoint to, const std::function<bool()>& following = {},
-              Clock::time_point deadline = {});
+    // False if a key of the grip is no key.
+    bool drag(QPoint from, QPoint to, const std::function<bool()>& following = {},
+              Clock::time_point deadline = {}, const DragGrip& grip = {});
+    // Asks for the window's size as another program may (a ConfigureRequest), in pixels.
+    void requestSize(WindowId window, QSize size);
     // The window unmapped and mapped again where it stands, so that the X server tells it the
     // pointer has entered it: a window mapped under the pointer before it listened for pointer
     // events (a nested compositor's) otherwise takes no pointer input until the pointer
@@ -141,6 +151,8 @@ private:
     template <typename Match> bool waitForEvent(Match match, Clock::time_point deadline);
     void watch(WindowId window);
     void tapCodes(const std::vector<unsigned char>& codes);
+    // The key codes of a chord of key names joined by '+'; none if a name is no key.
+    std::optional<std::vector<unsigned char>> codesOf(const std::string& chord) const;
     WindowId clientIn(WindowId window) const;
     // The window's ancestor just below the root: the window manager's frame, or the window.
     WindowId frameOf(WindowId window) const;

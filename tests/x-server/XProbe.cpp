@@ -17,8 +17,10 @@
 //   zarvo_xprobe click-in WINDOW X Y   a left click at a point of the window's client area
 //   zarvo_xprobe press X Y             the left button pressed at a point of the screen, and held
 //   zarvo_xprobe release X Y           the left button let go at a point of the screen
-//   zarvo_xprobe drag X1 Y1 X2 Y2      the left button pressed at one point of the screen, held
-//                                      as the pointer moves to the other, and let go there
+//   zarvo_xprobe drag X1 Y1 X2 Y2 [BUTTON [KEYS]]
+//                                      the left button, or BUTTON (3: the right), pressed at one
+//                                      point of the screen, held as the pointer moves to the
+//                                      other, and let go there; KEYS joined by '+' held throughout
 //   zarvo_xprobe remap WINDOW          unmaps the window and maps it again, so that it hears the
 //                                      pointer enter it (a compositor nested in this server)
 //   zarvo_xprobe await-focus WINDOW    waits a few seconds at most for the window to have the
@@ -236,7 +238,17 @@ void release(XClient& x, const Arguments& arguments) {
 }
 
 void drag(XClient& x, const Arguments& arguments) {
-    x.drag(point(arguments[0], arguments[1]), point(arguments[2], arguments[3]));
+    DragGrip grip;
+    if (arguments.size() > 4) {
+        grip.button = static_cast<unsigned>(number(arguments[4]));
+    }
+    if (arguments.size() > 5) {
+        grip.keys = arguments[5];
+    }
+    if (arguments.size() > 6 || !x.drag(point(arguments[0], arguments[1]),
+                                        point(arguments[2], arguments[3]), {}, {}, grip)) {
+        stop(failed, "drag: X1 Y1 X2 Y2 [BUTTON [KEYS]], the keys named as for keys");
+    }
 }
 
 void clickIn(XClient& x, const Arguments& arguments) {
@@ -333,7 +345,7 @@ const std::map<std::string, Command>& commands() {
         {"click-in", {3, clickIn}},
         {"press", {2, press}},
         {"release", {2, release}},
-        {"drag", {4, drag}},
+        {"drag", {-4, drag}},
         {"remap", {1, remap}},
         {"await-focus", {1, awaitFocus}},
         {"keys", {-1, keys}},

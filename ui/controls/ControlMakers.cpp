@@ -1,6 +1,6 @@
 #include "ui/controls/ControlMakers.h"
 
-#include "ui/controls/CaptionFrame.h"
+#include "ui/controls/GroupBox.h"
 #include "ui/controls/CommandButton.h"
 #include "ui/controls/OptionButton.h"
 #include "ui/controls/TextBox.h"
@@ -42,6 +42,6 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, 
     return placed(new CaptionFrame(caption, parent), name, at);
 }
 
-QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, QRect at) {
+TextBox* makeTextBox(QWidget* parent, const char* name, const QString& text, QRect at) {
     return placed(new TextBox(text, parent), name, at);
 }

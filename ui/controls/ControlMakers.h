@@ -5,10 +5,10 @@
 
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+class TextBox;
 
 // The controls of the windows, each made at its place (in pixels, see twipsRect) with the
 // object name the program knows it by. Captions carry no access keys.
@@ -18,4 +18,4 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRe
 QPushButton* makeCommandButton(QWidget* parent, const char* name, const QString& caption, QRect at);
 QRadioButton* makeOptionButton(QWidget* parent, const char* name, const QString& caption, QRect at);
 QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, QRect at);
-QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, QRect at);
+TextBox* makeTextBox(QWidget* parent, const char* name, const QString& text, QRect at);

@@ -40,7 +40,7 @@ char32_t characterAt(const QString& text, qsizetype i, qsizetype& units) {
 
 } // namespace
 
-QValidator::State VisibleText::validate(QString& text, int& cursor) const {
+QString visibleText(const QString& text) {
     // Nearly every text is seen whole: it is only read, and copied from its first unseen
     // character on when it has one.
     qsizetype i = 0;
@@ -49,24 +49,14 @@ QValidator::State VisibleText::validate(QString& text, int& cursor) const {
         i += units;
     }
     if (i == text.size()) {
-        return Acceptable;
+        return text;
     }
     QString shown = text.left(i);
     shown.reserve(text.size());
-    int shownCursor = cursor;
     while (i < text.size()) {
-        char32_t c = characterAt(text, i, units);
-        if (isUnseen(c)) {
-            // One stand-in takes the place of both halves of a pair.
-            if (units == 2 && i < cursor) {
-                --shownCursor;
-            }
-            c = standIn(c);
-        }
-        shown.append(QChar::fromUcs4(c));
+        const char32_t c = characterAt(text, i, units);
+        shown.append(QChar::fromUcs4(isUnseen(c) ? standIn(c) : c));
         i += units;
     }
-    text = shown;
-    cursor = shownCursor;
-    return Acceptable;
+    return shown;
 }

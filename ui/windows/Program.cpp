@@ -1,6 +1,7 @@
 #include "ui/windows/Program.h"
 
 #include "ui/lifecycle/AccessibleRoles.h"
+#include "ui/platform/AccessiblePlaces.h"
 #include "ui/platform/WindowFont.h"
 #include "ui/windows/AboutDialog.h"
 #include "ui/windows/QuitDialog.h"
@@ -34,6 +35,7 @@ Program::Program(RandomSource& random, EndProgram endProgram,
     // windows left the toolkit's default font loaded beside it.
     QApplication::setFont(windowFont(defaultWindowPointSize));
     installAccessibleRoles();
+    reportAccessiblePlaces();
 }
 
 Program::~Program() = default;

@@ -2,13 +2,14 @@
 
 #include "ui/controls/ControlMakers.h"
 #include "ui/controls/ImageBox.h"
+#include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
 #include "ui/pictures/Pictures.h"
+#include "ui/platform/Announcement.h"
 #include "ui/platform/FreedMemory.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -59,15 +60,16 @@ TableWindow::TableWindow(RandomSource& random)
 
     makeLabel(this, "openrolllbl", QStringLiteral("  Opening Roll"),
               twipsRect(360, 240, 1095, 255));
-    makeLabel(this, "moneylbl", QStringLiteral("Money $"), twipsRect(2280, 240, 615, 255));
+    moneylbl =
+        makeLabel(this, "moneylbl", QStringLiteral("Money $"), twipsRect(2280, 240, 615, 255));
     moneyvarlbl = makeLabel(this, "moneyvarlbl", QString(), twipsRect(3000, 240, 1335, 255));
     target1 = new ImageBox(this, "target1", twipsRect(360, 600, 495, 495), noDie());
     target2 = new ImageBox(this, "target2", twipsRect(1080, 600, 495, 495), noDie());
     makeLabel(this, "betlbl", QStringLiteral(" Enter Bet"), twipsRect(2040, 720, 735, 255));
     bet = makeTextBox(this, "bet", QStringLiteral("0"), twipsRect(2880, 720, 1455, 285));
-    // The toolkit would stop the bet box at 32767 characters, and a box of megabytes lays its
-    // text out again at every blink of the cursor, taking a core and hundreds of megabytes.
-    // Far above any bet the check could let pass, this keeps a paste of any size harmless.
+    // A box of megabytes would take hundreds of megabytes, and the bet check reads the whole
+    // text at every change. Far above any bet the check could let pass, this keeps a paste of
+    // any size harmless.
     bet->setMaxLength(betBoxLength);
 
     auto* passfram = makeFrame(this, "passfram", QStringLiteral("Pass or Don't Pass"),
@@ -83,7 +85,8 @@ TableWindow::TableWindow(RandomSource& random)
                                  twipsRect(240, 1440, 1455, 495));
     closecom = makeCommandButton(this, "closecom", QStringLiteral("Close"),
                                  twipsRect(240, 2280, 1455, 495));
-    makeLabel(this, "yourrolllbl", QStringLiteral("You Rolled"), twipsRect(2760, 2520, 855, 255));
+    yourrolllbl = makeLabel(this, "yourrolllbl", QStringLiteral("You Rolled"),
+                            twipsRect(2760, 2520, 855, 255));
     roll1 = new ImageBox(this, "roll1", twipsRect(2040, 2880, 975, 975), noDie());
     roll2 = new ImageBox(this, "roll2", twipsRect(3360, 2880, 990, 990), noDie());
     roolincom = makeCommandButton(this, "roolincom", QStringLiteral("Roll Dice"),
@@ -111,8 +114,12 @@ TableWindow::TableWindow(RandomSource& random)
     setTabOrder(aboutcom, closecom);
     bet->setFocus();
 
-    connect(bet, &QLineEdit::textChanged, this, [this] { m_table.betChange(); });
-    connect(roolincom, &QPushButton::clicked, this, [this] { m_table.roolincomClick(); });
+    connect(bet, &TextBox::textChanged, this, [this] { m_table.betChange(); });
+    connect(roolincom, &QPushButton::clicked, this, [this] {
+        m_pressNews = {};
+        m_table.roolincomClick();
+        announcePressNews();
+    });
     connect(aboutcom, &QPushButton::clicked, this, &TableWindow::aboutRequested);
     connect(closecom, &QPushButton::clicked, this, &TableWindow::quitRequested);
 }
@@ -132,6 +139,30 @@ void TableWindow::describeForAssistiveTechnology() {
     roll2->setAccessibleDescription(QStringLiteral("you rolled, second die"));
 }
 
+// One announcement a press, in the order the player reads the table, each part a sentence: a
+// screen reader cuts short what it is saying for the next announcement.
+void TableWindow::announcePressNews() {
+    QStringList news;
+    if (m_pressNews.rolled) {
+        news << QStringLiteral("%1 %2 and %3")
+                    .arg(yourrolllbl->text(), roll1->accessibleName(), roll2->accessibleName());
+    }
+    if (m_pressNews.message) {
+        news << info->text();
+    }
+    if (m_pressNews.bankroll) {
+        news << QStringLiteral("%1 %2").arg(moneylbl->text(), moneyvarlbl->text());
+    }
+    for (QString& part : news) {
+        if (!part.endsWith(u'.') && !part.endsWith(u'!') && !part.endsWith(u'?')) {
+            part += u'.';
+        }
+    }
+    if (!news.isEmpty()) {
+        announce(*this, news.join(u' '));
+    }
+}
+
 void TableWindow::loadEvent() {
     m_table.reseedDice();
     centre();
@@ -144,10 +175,12 @@ void TableWindow::loadEvent() {
 
 void TableWindow::setInfoCaption(const std::string& text) {
     info->setText(QString::fromStdString(text));
+    m_pressNews.message = !text.empty();
 }
 
 void TableWindow::setMoneyCaption(const std::string& text) {
     moneyvarlbl->setText(QString::fromStdString(text));
+    m_pressNews.bankroll = true;
 }
 
 std::string TableWindow::betText() const {
@@ -182,6 +215,7 @@ void TableWindow::clearDontPassSelection() {
 
 void TableWindow::setPicture(DicePicture box, DieFace face) {
     displayBox(box)->setPicture(m_faceStores[static_cast<std::size_t>(face)]->picture());
+    m_pressNews.rolled = m_pressNews.rolled || box == DicePicture::roll1;
 }
 
 void TableWindow::endProgram() {

@@ -8,10 +8,10 @@
 
 class ImageBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class RandomSource;
+class TextBox;
 
 // `zarvo1`, the table the game is played on. Its controls only show the game and pass the
 // player's presses and typing on to the Table.
@@ -45,11 +45,20 @@ signals:
     void programEndRequested();
 
 private:
+    // What a press of Roll Dice changed away from the bet box and the side buttons.
+    struct PressNews {
+        bool rolled = false;
+        bool message = false;
+        bool bankroll = false;
+    };
+
     void describeForAssistiveTechnology();
+    void announcePressNews();
     ImageBox* displayBox(DicePicture box) const;
 
+    QLabel* moneylbl;
     QLabel* moneyvarlbl;
-    QLineEdit* bet;
+    TextBox* bet;
     QRadioButton* passbut;
     QRadioButton* dontbut;
     QPushButton* roolincom;
@@ -59,7 +68,9 @@ private:
     ImageBox* target2;
     ImageBox* roll1;
     ImageBox* roll2;
+    QLabel* yourrolllbl;
     QLabel* info;
+    PressNews m_pressNews;
     std::array<ImageBox*, allDieFaces.size()> m_faceStores{};
     Table m_table;
 };

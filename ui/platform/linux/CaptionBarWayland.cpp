@@ -1,4 +1,5 @@
 #include "ui/platform/linux/CaptionBarLook.h"
+#include "ui/platform/linux/ModalDialogWayland.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -12,6 +13,7 @@
 #include <QtWaylandClient/private/qwaylandabstractdecoration_p.h>
 #include <QtWaylandClient/private/qwaylanddecorationplugin_p.h>
 #include <optional>
+#include <private/qguiapplication_p.h>
 #include <private/qhighdpiscaling_p.h>
 #include <qpa/qplatformwindow.h>
 
@@ -37,7 +39,10 @@ public:
         const std::optional<CaptionBar::Button> under = buttonAt(local);
         if (isLeftClicked(buttons) && inCaption) {
             if (under) {
-                showPressed(under);
+                // A button of a window that a modal window blocks is dead, and looks it.
+                if (!isBlocked(window())) {
+                    showPressed(under);
+                }
             } else {
                 startMove(inputDevice, buttons);
             }
@@ -72,6 +77,11 @@ protected:
             window()->installEventFilter(this);
             m_watchingFocus = true;
         }
+        if (!m_markedModal && window()->modality() != Qt::NonModal &&
+            window()->transientParent() != nullptr) {
+            markModalDialog(window());
+            m_markedModal = true;
+        }
         QPainter painter(device);
         CaptionBar::paint(painter, shown(), QGuiApplication::palette());
     }
@@ -103,6 +113,13 @@ private:
             QRect(QPoint(frame().left(), frame().top()), window()->handle()->geometry().size()));
     }
 
+    // A modal window leaves the windows it blocks no input, their caption bars' buttons
+    // included. A press there gives the keyboard to the modal window, which the compositor
+    // does: Weston by itself, mutter once told that the dialog is modal.
+    static bool isBlocked(QWindow* window) {
+        return QGuiApplicationPrivate::instance()->isWindowBlocked(window);
+    }
+
     std::optional<CaptionBar::Button> buttonAt(const QPointF& local) const {
         for (const CaptionBar::PlacedButton& button : CaptionBar::layout(shown()).buttons) {
             if (QRectF(button.place).contains(local)) {
@@ -115,6 +132,9 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
             redraw();
+        } else if (event->type() == QEvent::Hide) {
+            // Shown again, the window has a surface of its own again.
+            m_markedModal = false;
         }
         return QWaylandAbstractDecoration::eventFilter(watched, event);
     }
@@ -139,7 +159,7 @@ private:
         QMetaObject::invokeMethod(
             window(),
             [target = QPointer<QWindow>(window()), button] {
-                if (target.isNull()) {
+                if (target.isNull() || isBlocked(target)) {
                     return;
                 }
                 if (button == CaptionBar::Button::Close) {
@@ -153,6 +173,7 @@ private:
 
     std::optional<CaptionBar::Button> m_pressed;
     bool m_watchingFocus = false;
+    bool m_markedModal = false;
 };
 
 class ProgramCaptionBarPlugin : public QtWaylandClient::QWaylandDecorationPlugin {

@@ -64,6 +64,25 @@ xcb_window_t runningManager(xcb_connection_t* connection) {
                                                        : xcb_window_t{XCB_WINDOW_NONE};
 }
 
+// The name the running window manager gives itself, in UTF-8; empty where none runs.
+QByteArray managerName(xcb_connection_t* connection) {
+    const xcb_window_t manager = runningManager(connection);
+    if (manager == XCB_WINDOW_NONE) {
+        return {};
+    }
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, manager, x11Atom(connection, "_NET_WM_NAME"),
+                         x11Atom(connection, "UTF8_STRING"), 0, 64);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    QByteArray name;
+    if (reply != nullptr && reply->format == 8) {
+        name = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                          xcb_get_property_value_length(reply));
+    }
+    free(reply);
+    return name;
+}
+
 bool answersFrameRequests(xcb_connection_t* connection) {
     const std::vector<uint32_t> supported = property(
         connection, rootOf(connection), x11Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
@@ -76,6 +95,21 @@ QMargins logicalFrame(const QWidget* window, const std::array<uint32_t, 4>& exte
     const qreal ratio = window->devicePixelRatioF();
     const auto logical = [ratio](uint32_t pixels) { return qRound(pixels / ratio); };
     return {logical(extents[0]), logical(extents[2]), logical(extents[1]), logical(extents[3])};
+}
+
+// Weston's window manager for XWayland frames X windows without a word of it: no frame request,
+// no _NET_FRAME_EXTENTS. Its frame is fixed, six pixels at the sides and below and a caption bar
+// of 27 (with a shadow round it that takes no clicks), and it puts the frame's corner, not the
+// client's, where a window is asked to stand. So the frame is given as lying all right of and
+// below the client's corner: the window asked to stand at the frame's corner stands there.
+constexpr char westonManager[] = "Weston WM";
+constexpr int westonSide = 6;
+constexpr int westonCaptionBar = 27;
+
+QMargins westonFrame(const QWidget* window) {
+    const qreal ratio = window->devicePixelRatioF();
+    const auto logical = [ratio](int pixels) { return qRound(pixels / ratio); };
+    return {0, 0, logical(2 * westonSide), logical(westonCaptionBar + westonSide)};
 }
 
 // The frames are those of the manager that drew them: another manager, or none, draws others.
@@ -120,6 +154,9 @@ QMargins expectedFrame(QWidget* window) {
         // Not on X: the frame the toolkit itself draws or knows of, if any.
         window->winId();
         return window->windowHandle()->frameMargins();
+    }
+    if (managerName(connection) == westonManager) {
+        return westonFrame(window);
     }
     // A manager that left a request unanswered is not asked again: every window would wait.
     static xcb_window_t silentManager = XCB_WINDOW_NONE;
@@ -185,11 +222,26 @@ void keepOffTaskbar(QWidget* window) {
     // mutter gives a dialog that nothing owns a taskbar button whatever it asks, so a window
     // owned by none (the splash) calls itself a normal window; its caption bar keeps only the
     // buttons the toolkit's Motif hints allow.
+    const xcb_atom_t typeAtom = x11Atom(connection, "_NET_WM_WINDOW_TYPE");
     if (window->windowHandle()->transientParent() == nullptr) {
         const xcb_atom_t normal = x11Atom(connection, "_NET_WM_WINDOW_TYPE_NORMAL");
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id,
-                            x11Atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, typeAtom, XCB_ATOM_ATOM, 32, 1,
                             &normal);
+    }
+    // openbox draws a minimize button on a window of every type but a few, whatever its Motif
+    // hints say, and beside it a dead maximize button; of those few only a menu keeps its
+    // caption bar and close box. So there these windows, which have no minimize button, call
+    // themselves menus first (a manager takes the first type it knows), and openbox offers
+    // them neither minimize nor full screen.
+    if (!window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint) &&
+        managerName(connection) == "Openbox") {
+        std::vector<uint32_t> types = property(connection, id, typeAtom, XCB_ATOM_ATOM);
+        const xcb_atom_t menu = x11Atom(connection, "_NET_WM_WINDOW_TYPE_MENU");
+        if (types.empty() || types.front() != menu) {
+            types.insert(types.begin(), menu);
+        }
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, typeAtom, XCB_ATOM_ATOM, 32,
+                            static_cast<uint32_t>(types.size()), types.data());
     }
     xcb_flush(connection);
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 // On Wayland the compositor may put a window in the maximized or full-screen state by a key of
 // its own (Weston: Super+Shift+M, Super+Shift+F), or because a caption bar the user chose asked
@@ -25,6 +26,9 @@ constexpr Qt::WindowStates statesRefused = Qt::WindowMaximized | Qt::WindowFullS
 // compositor's requests in a queued call of its own.
 constexpr char waylandWindowClass[] = "QtWaylandClient::QWaylandWindow";
 
+// The states the compositor last gave a window, kept on the window.
+constexpr char compositorStates[] = "zarvoCompositorStates";
+
 class StateKeeper : public QObject {
 public:
     void keep(QWidget* window) { m_windows.append(window); }
@@ -36,6 +40,11 @@ public:
         } else if (event->type() == QEvent::WindowStateChange && watched->isWidgetType() &&
                    m_windows.contains(static_cast<QWidget*>(watched))) {
             undoRefusedStates(static_cast<QWidget*>(watched));
+        } else if (event->type() == QEvent::WindowStateChange && event->spontaneous() &&
+                   watched->isWindowType()) {
+            // What the compositor last gave: the window's states are also what it was asked.
+            watched->setProperty(compositorStates,
+                                 int(static_cast<QWindow*>(watched)->windowStates()));
         }
         return false;
     }
@@ -49,13 +58,20 @@ private:
             }
         }
         QMetaObject::invokeMethod(platformWindow, "applyConfigure", Qt::DirectConnection);
-        // A window is held to its size again only once it is back at it: while maximized,
-        // the compositor checks the size of every frame it shows.
+        // The states the request came with reach the window through the toolkit's queue.
+        QWindowSystemInterface::flushWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
+        // A window is held to its size again once it is out of those states: while maximized,
+        // the compositor checks the size of every frame it shows. Any other size, in no such
+        // state (the compositor's resize, Weston's Super and right button), is answered with
+        // the window's own, as a window in no state may.
         for (QWidget* window : std::as_const(m_windows)) {
             QWindow* handle = window->windowHandle();
-            if (handle != nullptr && (handle->windowStates() & statesRefused) == 0 &&
-                window->size() == window->maximumSize()) {
+            if (handle != nullptr &&
+                (handle->property(compositorStates).toInt() & statesRefused) == 0) {
                 handle->setMaximumSize(window->maximumSize());
+                if (window->size() != window->maximumSize()) {
+                    window->resize(window->maximumSize());
+                }
             }
         }
     }

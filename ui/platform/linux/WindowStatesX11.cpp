@@ -70,11 +70,14 @@ void dropResizeFromMotifHints(xcb_connection_t* connection, const QWidget* windo
     free(reply);
 }
 
-// Asks the window manager, as EWMH has it, to take the window out of the maximized and
-// full-screen states, also where the manager has put it there without saying so; it then gives
-// the window back its place and size.
-void askForNormalSize(xcb_connection_t* connection, const QWidget* window) {
+// Takes the window back to its own size: asks the window manager, as EWMH has it, to take it
+// out of the maximized and full-screen states, where it has put it there without saying so too,
+// and asks for the window's size as any client may (a ConfigureRequest), for a manager that
+// sized it without a state (Weston's, at its compositor's keys and drag) or granted another
+// program's request.
+void askForOwnSize(xcb_connection_t* connection, const QWidget* window) {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t pairs[][2] = {
         {x11Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"),
          x11Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ")},
@@ -84,7 +87,7 @@ void askForNormalSize(xcb_connection_t* connection, const QWidget* window) {
         xcb_client_message_event_t message{};
         message.response_type = XCB_CLIENT_MESSAGE;
         message.format = 32;
-        message.window = static_cast<xcb_window_t>(window->winId());
+        message.window = id;
         message.type = x11Atom(connection, "_NET_WM_STATE");
         constexpr uint32_t remove = 0;
         constexpr uint32_t fromAnApplication = 1;
@@ -96,6 +99,12 @@ void askForNormalSize(xcb_connection_t* connection, const QWidget* window) {
                        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                        reinterpret_cast<const char*>(&message));
     }
+    // The size alone: icewm, which moves a window it has sized to keep it on the screen, takes a
+    // place asked with it for the frame's, a caption bar lower.
+    const QSize own = window->minimumSize() * window->devicePixelRatio();
+    const uint32_t size[] = {static_cast<uint32_t>(own.width()),
+                             static_cast<uint32_t>(own.height())};
+    xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
     xcb_flush(connection);
 }
 
@@ -128,8 +137,8 @@ protected:
                 },
                 Qt::QueuedConnection);
         }
-        // A window manager may also size a window to the screen without a state to show for it
-        // (Weston's, for X windows, on a double click on the caption bar).
+        // A window manager may also size a window without a state to show for it (Weston's, for X
+        // windows), or at another program's request.
         if (event->type() == QEvent::Resize && event->spontaneous() &&
             window->minimumSize() == window->maximumSize() &&
             window->size() != window->minimumSize()) {
@@ -137,7 +146,7 @@ protected:
                 this,
                 [window = QPointer<QWidget>(window)] {
                     if (window != nullptr && window->size() != window->minimumSize()) {
-                        askForNormalSize(x11Connection(), window);
+                        askForOwnSize(x11Connection(), window);
                     }
                 },
                 Qt::QueuedConnection);

@@ -21,8 +21,11 @@ constexpr const char* usedNames[] = {
     "_NET_WM_STATE_MAXIMIZED_VERT",
     "_NET_WM_STATE_SKIP_PAGER",
     "_NET_WM_STATE_SKIP_TASKBAR",
+    "_NET_WM_NAME",
     "_NET_WM_WINDOW_TYPE",
+    "_NET_WM_WINDOW_TYPE_MENU",
     "_NET_WM_WINDOW_TYPE_NORMAL",
+    "UTF8_STRING",
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "ui/controls/CaptionFrame.h"
+#include "ui/controls/GroupBox.h"
 
 #include "ui/controls/EdgeColours.h"
 
