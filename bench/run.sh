@@ -43,9 +43,10 @@ for manager in openbox mutter; do
 done
 
 echo
-echo "Splash unmapped -> table mapped, and -> table drawn; medians of $repetitions runs, range in"
-echo "brackets; goal: mapped within one 60 Hz frame (16.7 ms)."
-printf '%-10s %-28s %-28s %s\n' manager mapped drawn result
+echo "Splash unmapped -> table mapped, and -> table drawn, and the bare desktop seen at the screen's"
+echo "centre in between; medians of $repetitions runs, range in brackets; goal: mapped within one"
+echo "60 Hz frame (16.7 ms)."
+printf '%-10s %-28s %-28s %-34s %s\n' manager mapped drawn "bare desktop, starts with it" result
 bash "$run_on_xvfb" bash "$bench_dir/handover.sh" "$build_dir" "$repetitions" "bare X"
 for manager in openbox icewm mutter; do
     echo "under $manager" >&2
