@@ -115,10 +115,10 @@ row "close box -> fresh table mapped" "-" "$reopen ms [$(spread game_reopen_ms)]
 interval=$(dirname "${BASH_SOURCE[0]}")/interval.py
 echo
 echo "Ratios with their 95 % bootstrap intervals over the $repetitions rounds:"
-printf '%-44s %s\n' figure "yardstick, zarvo, ratio [interval]"
-printf '%-44s %s\n' "start -> first frame drawn, one label" \
+printf '%-48s %s\n' figure "yardstick, zarvo, ratio [interval]"
+printf '%-48s %s\n' "start -> first frame drawn, one label" \
     "$(paired label_first_drawn_ms game_first_drawn_ms | python3 "$interval")"
-printf '%-44s %s\n' "peak memory, one label" \
+printf '%-48s %s\n' "peak memory, one label" \
     "$(paired label_peak_kb game_peak_kb | python3 "$interval")"
-printf '%-44s %s\n' "peak memory, Qt's widgets in the table's places" \
+printf '%-48s %s\n' "peak memory, Qt's widgets in the table's places" \
     "$(paired widgets_peak_kb game_peak_kb | python3 "$interval")"
