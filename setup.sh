@@ -93,41 +93,104 @@ export DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null
 ZARVO_TEST_RUN=$$-$(date +%s%N)
 export ZARVO_TEST_RUN
 
+build_preset() { # PRESET [COMMAND PREFIX...]
+    local preset=$1
+    shift
+    "$@" cmake --preset "$preset" >/dev/null
+    "$@" cmake --build --preset "$preset" -j "$jobs"
+}
+# The suites spend most of their time waiting on windows, servers and timers, with the cores
+# idle: the builds of the stages after a suite run beside it, one after the other, at the
+# lowest CPU and disk priority, so that a test has the cores whenever it wants them. They run in
+# a process group of their own, ended with the run; each one's output shows with its stage.
+beside_pid=
+beside_steps=()
+build_beside_the_tests() { # STEP...: a preset, windows (the Windows build, tests too) or web
+    local lowest_priority=(nice -n 19 ionice -c 3 -t)
+    beside_steps=("$@")
+    mkdir -p build
+    rm -f build/beside-the-tests-*.log
+    set -m
+    (
+        for step in "$@"; do
+            case $step in
+            windows) "${lowest_priority[@]}" bash setup/windows/build.sh "$jobs" tests-built ;;
+            web) "${lowest_priority[@]}" bash setup/web/build.sh "$jobs" ;;
+            *) build_preset "$step" "${lowest_priority[@]}" ;;
+            esac >"build/beside-the-tests-$step.log" 2>&1
+        done
+    ) &
+    beside_pid=$!
+    set +m
+}
+await_the_builds_beside() {
+    local status=0 step
+    wait "$beside_pid" || status=$?
+    beside_pid=
+    if [ "$status" -ne 0 ]; then
+        for step in "${beside_steps[@]}"; do
+            show_the_build_beside "$step"
+        done
+        echo "a build beside the tests failed" >&2
+        exit 1
+    fi
+}
+show_the_build_beside() { # STEP
+    [ ! -f "build/beside-the-tests-$1.log" ] || cat "build/beside-the-tests-$1.log"
+}
+trap '[ -z "$beside_pid" ] || kill -- "-$beside_pid" 2>/dev/null || true' EXIT
+
 # The statistics play millions of games; they run once, in the optimised release build.
 echo "== Debug build: unit, window, screen, accessibility and package tests"
-cmake --preset debug >/dev/null
-cmake --build --preset debug -j "$jobs"
+build_preset debug
+build_beside_the_tests asan web
 ctest --preset debug -j "$jobs" -LE stats
 
 echo "== Sanitizer build: the same suite with address, undefined-behaviour and leak checks"
-cmake --preset asan >/dev/null
-cmake --build --preset asan -j "$jobs"
+await_the_builds_beside
+show_the_build_beside asan
+build_beside_the_tests release fuzz windows
 ctest --preset asan -j "$jobs" -LE stats
 
 echo "== Release build: the statistics of the dice and the odds"
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$jobs"
+await_the_builds_beside
+show_the_build_beside release
 ctest --preset release -j "$jobs" -L stats
 
 echo "== Fuzzing the bet texts and the table"
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs"
-for target in decimal table; do
-    # New inputs go to the build tree, so the committed seed corpus is only read; a crash
-    # is written next to them and fails this step.
-    mkdir -p "build/fuzz/corpus/$target"
-    log=build/fuzz/$target.log
-    if ! build/fuzz/fuzz/zarvo_fuzz_$target -max_total_time=30 -timeout=10 \
-        -artifact_prefix=build/fuzz/ "build/fuzz/corpus/$target" "fuzz/corpus/$target" 2>"$log"; then
+show_the_build_beside fuzz
+# Each fuzzer has a core of its own for its 30 s: side by side where there are two.
+run_fuzzer() { # TARGET
+    # New inputs go to the build tree, so the committed seed corpus is only read; a crash is
+    # written next to them and fails this step.
+    mkdir -p "build/fuzz/corpus/$1"
+    local log=build/fuzz/$1.log
+    if ! "build/fuzz/fuzz/zarvo_fuzz_$1" -max_total_time=30 -timeout=10 \
+        -artifact_prefix=build/fuzz/ "build/fuzz/corpus/$1" "fuzz/corpus/$1" 2>"$log"; then
         tail -n 60 "$log"
-        echo "the $target fuzzer failed; its input is in build/fuzz/" >&2
-        exit 1
+        echo "the $1 fuzzer failed; its input is in build/fuzz/" >&2
+        return 1
     fi
     grep -E '^Done [0-9]+ runs' "$log"
+}
+fuzzers=()
+for target in decimal table; do
+    if [ "$jobs" -ge 2 ]; then
+        run_fuzzer "$target" &
+        fuzzers+=("$!")
+    else
+        run_fuzzer "$target"
+    fi
 done
+fuzz_status=0
+for fuzzer in "${fuzzers[@]}"; do
+    wait "$fuzzer" || fuzz_status=1
+done
+[ "$fuzz_status" -eq 0 ] || exit 1
 echo "fuzzing found nothing"
 
 echo "== Windows build under Wine: the core suite, the program on an X desktop, the installer"
+show_the_build_beside windows
 bash setup/windows/build.sh "$jobs" test
 if [ "$test_windows_32_bit" = yes ]; then
     echo "== 32-bit Windows build under Wine: the same checks"
@@ -135,6 +198,7 @@ if [ "$test_windows_32_bit" = yes ]; then
 fi
 
 echo "== Browser build: the core suite under node, the page played in headless Chromium"
+show_the_build_beside web
 bash setup/web/build.sh "$jobs" test
 
 echo "== Reproducible: the .deb and the Windows packages built twice, the same bit for bit"

@@ -5,6 +5,20 @@
 #include <QLabel>
 #include <QWidget>
 
+namespace {
+
+// A click on the label clears it, which the browser benchmark times to its repaint as it times
+// the game's Roll Dice.
+class ClickedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent*) override { clear(); }
+};
+
+} // namespace
+
 // The yardstick for the game's start-up and memory: a window of the table's client size with one
 // label, so that, like the game, it starts fontconfig, loads a font and asks the session bus for
 // the accessibility bridge, and where there is no session bus it refuses to have one started, as
@@ -27,7 +41,7 @@ int main(int argc, char* argv[]) {
     QWidget window;
     window.setWindowTitle(QString::fromLocal8Bit(argv[1]));
     window.setFixedSize(*size);
-    QLabel label(QString::fromLocal8Bit(argv[4]), &window);
+    ClickedLabel label(QString::fromLocal8Bit(argv[4]), &window);
     label.setGeometry(*box);
     window.show();
     return QApplication::exec();

@@ -1,17 +1,22 @@
 #!/usr/bin/env python3
 """Figures for the browser build, from the folder setup/web/build.sh gathers (build/web by
-default): the download, each file raw and gzipped; in headless Chromium, navigation to the
-splash's first frame on the page; and a Roll Dice press to the frame with the dice repainted,
-beside the same press on the yardstick page (bench/web-yardstick), which redraws within the
-press's own event; each a median of REPETITIONS page loads of each, taking turns. The frames
-are Chromium's own screencast frames, stamped by the browser. Targets are reported, never
-enforced.
-    python3 bench/web.py [REPETITIONS] [SITE_DIR]      (5 and build/web by default)"""
+default) and the one-label page (bench/web-label) built in its tree (build/web-tree) with the
+same Qt: the download, each file raw and gzipped; in headless Chromium, navigation to the
+splash's first frame on the page; a Roll Dice press to the frame with the dice repainted, beside
+a click on the one-label page's label to its repaint and the same press on the yardstick page
+(bench/web-yardstick), which redraws within the press's own event; and the main thread's busy
+time at idle, on the table and on the one-label page; each a median of REPETITIONS page loads of
+each, taking turns. The frames are Chromium's own screencast frames, stamped by the browser.
+Targets are reported, never enforced.
+    python3 bench/web.py [REPETITIONS] [SITE_DIR] [TREE_DIR]
+                                          (5, build/web and build/web-tree by default)"""
 
 import gzip
 import http.server
 import os
+import shutil
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
@@ -22,16 +27,18 @@ sys.path.insert(0, os.path.join(root, "tests"))
 os.environ.setdefault("ZARVO_LAYOUT_TABLE", os.path.join(root, "tests", "layout.txt"))
 
 import base64  # noqa: E402
+import urllib.parse  # noqa: E402
 
 from chromium import Chromium  # noqa: E402
+from drive import layout_table  # noqa: E402
 from drive.picture import read_bmp, read_png  # noqa: E402
 from drive.table_picture import Faces  # noqa: E402
 import play_in_chromium as play  # noqa: E402
 
 
-def sizes(site):
+def sizes(site, names=None):
     rows, raw_total, gzipped_total = [], 0, 0
-    for name in sorted(os.listdir(site)):
+    for name in names or sorted(os.listdir(site)):
         with open(os.path.join(site, name), "rb") as file:
             data = file.read()
         gzipped = len(gzip.compress(data, 9))
@@ -129,8 +136,7 @@ def throttled_load(browser, url, bytes_per_second, latency_ms):
     started = time.monotonic()
     page.navigate(url)
     _, seen = play.Player(page, 1).wait_for_lone_window("Title", 180)
-    target = page.send("Target.getTargetInfo")["targetInfo"]["targetId"]
-    page.browser.send("Target.closeTarget", {"targetId": target})
+    close(page)
     return seen - started
 
 
@@ -148,9 +154,82 @@ def press_to_frame(page, frames, point, seen):
             break
     pressed = page.evaluate("window.pressedAt") / 1000
     page.send("Page.stopScreencast")
+    close(page)
+    return 1000 * (stamp - pressed)
+
+
+def idle_ms_per_second(page, seconds=10):
+    """The main thread's busy time in each second of `seconds` in which nothing is done on the
+    page, by Chromium's own count."""
+    def busy():
+        metrics = page.send("Performance.getMetrics")["metrics"]
+        return next(metric["value"] for metric in metrics if metric["name"] == "TaskDuration")
+
+    started, busy_before = time.monotonic(), busy()
+    time.sleep(seconds)
+    return 1000 * (busy() - busy_before) / (time.monotonic() - started)
+
+
+def table_idle(browser, url):
+    """The game's idle cost: the table, just loaded, its bet box's caret blinking."""
+    page = browser.open_page(*play.VIEWPORT, 1)
+    page.send("Performance.enable")
+    page.navigate(url)
+    play.Player(page, 1).wait_for_lone_window("zarvo1", 30)
+    time.sleep(1)
+    return idle_ms_per_second(page), close(page)
+
+
+def label_page(tree):
+    """The one-label page's folder, its program built in the browser build's tree, and its
+    address's arguments: the yardstick's of bench/figures.sh."""
+    # Qt's toolchain finds emscripten's through the emsdk folder the build makes.
+    subprocess.run(["bash", "-c", 'source setup/web/emsdk.sh && '
+                    'make_emsdk_folder "$PWD/build/web-emsdk" && '
+                    'cmake --build "$0" --target label_window', tree],
+                   cwd=root, check=True, stdout=subprocess.DEVNULL)
+    folder = tempfile.mkdtemp()
+    shutil.copy(os.path.join(root, "bench", "web-label", "index.html"), folder)
+    for name in ("label_window.js", "label_window.wasm"):
+        shutil.copy(os.path.join(tree, name), folder)
+    arguments = subprocess.run(
+        ["bash", "-c", "source tests/support/layout-table.sh && source bench/figures.sh && "
+         "yardstick_arguments"], cwd=root, check=True, capture_output=True, text=True)
+    query = urllib.parse.urlencode([("argument", line)
+                                    for line in arguments.stdout.splitlines()])
+    return folder, "?" + query
+
+
+def label_load(browser, url):
+    """Milliseconds from a click on the one-label page's label to the frame that shows its
+    repaint, and the page's idle cost before it. Qt for the browser shows the window filling the
+    page, the label at its place from the page's corner."""
+    page = browser.open_page(*play.VIEWPORT, 1)
+    page.send("Performance.enable")
+    page.navigate(url)
+    player = play.Player(page, 1)
+    label = layout_table.control("zarvo1", "moneylbl")
+    label = (label.left, label.top, label.width, label.height)
+    deadline = time.monotonic() + 30
+    while len(set(player.screenshot().cut(*label).pixels)) < 2:
+        if time.monotonic() > deadline:
+            raise TimeoutError("the one-label page shows no label")
+        time.sleep(0.1)
+    time.sleep(1)
+    idle = idle_ms_per_second(page)
+    frames = Frames(page)
+
+    def label_shown(picture):
+        player.shot = picture
+        return player.cut(label)
+
+    return press_to_frame(page, frames, (label[0] + 4, label[1] + label[3] // 2),
+                          label_shown), idle
+
+
+def close(page):
     target = page.send("Target.getTargetInfo")["targetInfo"]["targetId"]
     page.browser.send("Target.closeTarget", {"targetId": target})
-    return 1000 * (stamp - pressed)
 
 
 def yardstick_load(browser, url):
@@ -168,11 +247,15 @@ def yardstick_load(browser, url):
 def main():
     repetitions = int(sys.argv[1]) if len(sys.argv) > 1 else 5
     site = sys.argv[2] if len(sys.argv) > 2 else os.path.join(root, "build", "web")
+    tree = sys.argv[3] if len(sys.argv) > 3 else os.path.join(root, "build", "web-tree")
+    label_folder, label_query = label_page(tree)
     rows, raw_total, gzipped_total = sizes(site)
+    rows += sizes(label_folder, ["label_window.js", "label_window.wasm"])[0]
     print("| File | Raw | Gzipped |\n|---|---|---|")
     for name, raw, gzipped in rows:
         print(f"| {name} | {raw / 1e6:.3f} MB ({raw} B) | {gzipped / 1e6:.3f} MB ({gzipped} B) |")
-    print(f"| all | {raw_total / 1e6:.2f} MB | {gzipped_total / 1e6:.2f} MB (target under 7 MB) |")
+    print(f"| the game's all | {raw_total / 1e6:.2f} MB | {gzipped_total / 1e6:.2f} MB "
+          "(target 4.5 MB) |")
 
     five = read_bmp(os.path.join(root, "assets", "faces", "bigfive.bmp"))
     url = play.serve(site)
@@ -182,7 +265,8 @@ def main():
 
     raw_url = play.serve(site, Unpacked)
     yardstick_url = play.serve(os.path.join(root, "bench", "web-yardstick"))
-    splash, repaint, yardstick = [], [], []
+    label_url = play.serve(label_folder) + label_query
+    splash, repaint, yardstick, label, idle, label_idle = [], [], [], [], [], []
     with tempfile.TemporaryDirectory() as profile, Chromium(profile) as browser:
         # A 10 Mbit/s link with 40 ms of latency, the page served gzipped as serve.py does and,
         # for the difference, as it is.
@@ -193,6 +277,11 @@ def main():
             splash.append(splash_ms)
             repaint.append(repaint_ms)
             yardstick.append(yardstick_load(browser, yardstick_url))
+            label_ms, label_idle_ms = label_load(browser, label_url)
+            label.append(label_ms)
+            label_idle.append(label_idle_ms)
+            idle.append(table_idle(browser, url)[0])
+    shutil.rmtree(label_folder)
     frame_ms = 1000 / 60
     verdict = "meets" if statistics.median(repaint) <= frame_ms else "miss"
     print(f"\nIn headless Chromium (software WebGL), median of {repetitions} page loads:\n")
@@ -201,12 +290,18 @@ def main():
           f"{max(splash):.0f} ms | 1500 ms |")
     print(f"| Roll Dice press → dice repainted | {statistics.median(repaint):.1f} ms | "
           f"{max(repaint):.1f} ms | {frame_ms:.1f} ms (one 60 Hz frame): {verdict} |")
+    print(f"| one-label page: click → label repainted | {statistics.median(label):.1f} ms | "
+          f"{max(label):.1f} ms | – |")
     print(f"| yardstick: press → its redraw in the press's own event | "
           f"{statistics.median(yardstick):.1f} ms | {max(yardstick):.1f} ms | – |")
     print(f"| navigation → splash on a 10 Mbit/s link, 40 ms latency, gzipped (2 loads) | "
           f"{statistics.median(slow_link):.1f} s | {max(slow_link):.1f} s | – |")
     print(f"| the same, served unpacked (2 loads) | {statistics.median(slow_link_raw):.1f} s | "
           f"{max(slow_link_raw):.1f} s | – |")
+    print(f"| main thread busy at idle, the table (10 s) | {statistics.median(idle):.2f} ms/s | "
+          f"{max(idle):.2f} ms/s | the one-label page's |")
+    print(f"| main thread busy at idle, the one-label page (10 s) | "
+          f"{statistics.median(label_idle):.2f} ms/s | {max(label_idle):.2f} ms/s | – |")
     print(f"| the game after the yardstick | "
           f"{statistics.median(repaint) - statistics.median(yardstick):+.1f} ms | – | – |")
 

@@ -5,6 +5,7 @@
 
 qt_source_sudo=()
 [ "$(id -u)" -eq 0 ] || qt_source_sudo=(sudo)
+qt_source_patches=()
 
 # Prints the newest qt6-base source version Debian offers, its source packages enabled first.
 debian_qt_version() {
@@ -19,17 +20,21 @@ debian_qt_version() {
     echo "$version"
 }
 
-# Fetches qt6-base VERSION's source into WORK, emptied first, configures it with the CMake
-# options given, builds it with JOBS jobs, installs it into PREFIX and marks that complete. The
-# build tree (about 2 GB for Windows) goes again: the installed Qt is all that is used from here.
+# Fetches qt6-base VERSION's source into WORK, emptied first, applies the patches named in the
+# array qt_source_patches (none unless set), configures it with the CMake options given, builds
+# it with JOBS jobs, installs it into PREFIX and marks that complete. The build tree (about 2 GB
+# for Windows) goes again: the installed Qt is all that is used from here.
 #   build_qt_from_source VERSION WORK PREFIX JOBS CMAKE_OPTION...
 build_qt_from_source() {
-    local version=$1 work=$2 prefix=$3 jobs=$4 source_dir
+    local version=$1 work=$2 prefix=$3 jobs=$4 source_dir patch_file
     shift 4
     rm -rf "$work" "$prefix"
     mkdir -p "$work"
     (cd "$work" && apt-get source -qq --only-source "qt6-base=$version" >&2)
     source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
+    for patch_file in "${qt_source_patches[@]}"; do
+        patch -d "$source_dir" -p1 --quiet <"$patch_file"
+    done
     cmake -S "$source_dir" -B "$work/build" -G Ninja \
         -DCMAKE_INSTALL_PREFIX="$prefix" \
         -DQT_HOST_PATH=/usr \

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds a Qt for WebAssembly from Debian's own qt6-base source, with Debian's emscripten and
 # Debian's host Qt tools, and installs it into a cache outside the clone. A cached Qt is reused
-# only when the Qt version, the emscripten version and every configure option match.
+# only when the Qt version, the emscripten version, every configure option and every patch match.
 #   bash setup/web/build-qt.sh JOBS   prints the Qt prefix as its last line
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
@@ -32,11 +32,31 @@ qt_options=(
     -DFEATURE_jpeg=OFF
     -DQT_BUILD_EXAMPLES=OFF
     -DQT_BUILD_TESTS=OFF
+    # Optimised for size, as Qt links the program (-Os, wasm-opt among it).
+    -DFEATURE_optimize_size=ON
 )
+# What the game's windows never reach: they hold labels, a line edit with its context menu,
+# push and radio buttons, group boxes and pictures read from BMP files.
+for feature in itemviews textedit textbrowser graphicsview graphicseffect dockwidget mdiarea \
+    toolbox tabbar tabwidget statusbar calendarwidget datetimeedit spinbox dial slider \
+    lcdnumber splitter splashscreen keysequenceedit colordialog fontdialog \
+    filedialog progressdialog inputdialog errormessage wizard scroller sizegrip rubberband \
+    progressbar commandlinkbutton stackedwidget formlayout statustip effects whatsthis \
+    standarditemmodel textmarkdownreader textmarkdownwriter textodfwriter pdf \
+    movie picture imageformat_ppm imageformat_xbm gif ico sessionmanager systemtrayicon \
+    undocommand mimetype-database timezone datetimeparser commandlineparser settings \
+    sharedmemory systemsemaphore filesystemwatcher proxymodel stringlistmodel gestures; do
+    qt_options+=("-DFEATURE_${feature//-/_}=OFF")
+done
+# Carried with the reason for each at its top.
+qt_source_patches=(setup/web/qt-patches/*.patch)
 
 qt_version=$(debian_qt_version)
 emscripten_version=$(dpkg-query -W -f='${Version}' emscripten)
-key=$(printf '%s\n' "$qt_version" "$emscripten_version" "${qt_options[@]}" | sha256sum | cut -c1-12)
+key=$({
+    printf '%s\n' "$qt_version" "$emscripten_version" "${qt_options[@]}"
+    cat "${qt_source_patches[@]}"
+} | sha256sum | cut -c1-12)
 prefix=${ZARVO_TOOLCHAIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zarvo}/qt-wasm-${qt_version%%+*}-$key
 
 if [ -f "$prefix/.complete" ]; then

@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # Builds Zarvo for Windows: build/windows/zarvo.exe, one static GUI executable with the icons
-# and the version record, its NSIS installer and a portable zip; with "test", also runs the
-# Windows build's tests under Wine. The target is 64-bit unless i686 is given, which builds
-# into build/windows-i686 instead.
-#   bash setup/windows/build.sh JOBS [test] [x86_64|i686]
+# and the version record, its NSIS installer and a portable zip; with "test", also builds the
+# Windows build's tests and runs them under Wine, with "tests-built" builds them only. The
+# target is 64-bit unless i686 is given, which builds into build/windows-i686 instead.
+#   bash setup/windows/build.sh JOBS [test|tests-built] [x86_64|i686]
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
-usage="usage: build.sh JOBS [test] [x86_64|i686]"
+usage="usage: build.sh JOBS [test|tests-built] [x86_64|i686]"
 jobs=${1:?$usage}
 target=x86_64
+build_tests=no
 run_tests=no
 for argument in "${@:2}"; do
     case $argument in
-    test) run_tests=yes ;;
+    test) build_tests=yes run_tests=yes ;;
+    tests-built) build_tests=yes ;;
     x86_64 | i686) target=$argument ;;
     *) echo "$usage" >&2; exit 2 ;;
     esac
@@ -42,7 +44,7 @@ wine_fonts_dir=$(unpack_package fonts-wine)/usr/share/wine/fonts
 # The checks under Wine look at the program's windows through the native X probe, which the
 # debug build makes.
 probe_option=()
-if [ "$run_tests" = yes ]; then
+if [ "$build_tests" = yes ]; then
     cmake --preset debug >/dev/null
     cmake --build --preset debug -j "$jobs" --target zarvo_xprobe >/dev/null
     probe_option=(-DZARVO_X_PROBE="$PWD/build/debug/tests/x-server/zarvo_xprobe")
@@ -68,7 +70,7 @@ cmake -S . -B "$build" -G Ninja \
     -DZARVO_SHIPPED_FONT_DIR="$font_dir" \
     -DZARVO_WINE_FONTS_DIR="$wine_fonts_dir" \
     "${probe_option[@]}" \
-    -DZARVO_BUILD_TESTS="$([ "$run_tests" = yes ] && echo ON || echo OFF)" \
+    -DZARVO_BUILD_TESTS="$([ "$build_tests" = yes ] && echo ON || echo OFF)" \
     -DZARVO_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 (cd "$build" && cpack >/dev/null)

@@ -4,6 +4,7 @@ through the screen cast linked to it (org.gnome.Mutter.ScreenCast), read from Pi
 GStreamer pipeline. Absolute pointer motion and touch need that stream; keys alone would
 not."""
 
+import json
 import subprocess
 import threading
 import time
@@ -15,12 +16,19 @@ from drive.picture import Picture
 REMOTE = "org.gnome.Mutter.RemoteDesktop"
 CAST = "org.gnome.Mutter.ScreenCast"
 CALL_MS = 5000
+# A bound on mutter's giving the screen cast its PipeWire stream.
+STREAM_SECONDS = 60
 # mutter casts a frame only when it paints the screen, which it does not while nothing on it
 # changes. A picture is taken from the frame it paints after the pointer is moved a pixel, to
 # and fro, out of the picture; moved again after this long where that frame was lost.
 NUDGE_SECONDS = 1
 # A bound on waiting for a frame, far above those gaps.
 FRAME_SECONDS = 60
+# Bounds on a reader started: on its showing its first frame, and on how often it is started.
+READER_JOIN_SECONDS = 30
+READER_STARTS = 3
+# How often PipeWire's graph is looked at while the reader's port is awaited.
+POLL_SECONDS = 0.05
 # Linux input codes, as NotifyPointerButton takes them.
 BUTTON_LEFT = 0x110
 # The one finger a touch is made with, and the time it takes from one place to the next.
@@ -38,7 +46,7 @@ class Failure(Exception):
 class Desktop:
     """A remote-desktop session on mutter's only monitor, started at once."""
 
-    def __init__(self, wait_seconds=10):
+    def __init__(self, wait_seconds=STREAM_SECONDS):
         self._bus = Gio.bus_get_sync(Gio.BusType.SESSION)
         self._session = self._call(REMOTE, "/org/gnome/Mutter/RemoteDesktop", REMOTE,
                                    "CreateSession", None, "(o)")[0]
@@ -126,28 +134,40 @@ class Desktop:
 class Frames:
     """The stream read by one GStreamer pipeline for the whole session, each frame as RGB bytes.
     A reader started for each picture got the frame mutter cast as it joined, which a busy
-    machine could lose, and then waited on a still screen for one that never came. The reader
-    is started again where it ends: pipewiresrc gives up when the stream's format changes as
-    it joins (not-negotiated)."""
+    machine could lose, and then waited on a still screen for one that never came.
+
+    The reader is linked to the stream here, once both ports exist, rather than by a session
+    manager: WirePlumber waits one pass for a target it has not yet taken in, then ends a
+    reader that names it, and a busy machine saw readers end as they joined. One that ends is
+    started again, at most READER_STARTS times, each given READER_JOIN_SECONDS to show a
+    frame; its own words are kept for the failure."""
 
     def __init__(self, node, size, repaint):
         self._node, self._size, self._repaint = node, size, repaint
         self._arrived = threading.Condition()
-        self._count, self._latest = 0, None
+        self._starts = 0
         self._start()
 
     def _start(self):
+        self._starts += 1
         self._reader = subprocess.Popen(
             ["gst-launch-1.0", "-q", "pipewiresrc", f"path={self._node}",
              "!", "videoconvert", "!", "video/x-raw,format=RGB", "!", "fdsink"],
-            stdout=subprocess.PIPE)
-        self._ended = False
+            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self._count, self._latest, self._ended, self._said = 0, None, False, []
         threading.Thread(target=self._read, args=(self._reader,), daemon=True).start()
+        self._listener = threading.Thread(target=self._listen, args=(self._reader, self._said),
+                                          daemon=True)
+        self._listener.start()
+        self._join_deadline = time.monotonic() + READER_JOIN_SECONDS
+        self._link()
 
     def _read(self, reader):
         while True:
             data = reader.stdout.read(self._size)
             with self._arrived:
+                if reader is not self._reader:
+                    return
                 if len(data) < self._size:
                     self._ended = True
                 else:
@@ -157,6 +177,56 @@ class Frames:
             if len(data) < self._size:
                 return
 
+    @staticmethod
+    def _listen(reader, said):
+        for line in reader.stderr:
+            said.append(line.decode(errors="replace").rstrip())
+
+    def _link(self):
+        """Links the stream's output port to the reader's input port once both are there."""
+        while True:
+            graph = pipewire_graph()
+            clients = {client["id"] for client in objects(graph, "Client")
+                       if client["info"]["props"].get("application.process.id") ==
+                       self._reader.pid}
+            readers = {node["id"] for node in objects(graph, "Node")
+                       if node["info"]["props"].get("client.id") in clients}
+            outputs, inputs = ([port["id"] for port in objects(graph, "Port")
+                                if port["info"]["direction"] == direction and
+                                port["info"]["props"].get("node.id") in nodes]
+                               for direction, nodes in (("output", {self._node}),
+                                                        ("input", readers)))
+            if outputs and inputs:
+                break
+            if self._reader.poll() is not None:
+                return
+            if time.monotonic() > self._join_deadline:
+                raise Failure(self._report(f"the screen cast's stream {self._node} and its "
+                                           f"reader showed no ports to link in "
+                                           f"{READER_JOIN_SECONDS} s", graph))
+            time.sleep(POLL_SECONDS)
+        link = subprocess.run(["pw-link", str(outputs[0]), str(inputs[0])],
+                              timeout=CALL_MS / 1000, capture_output=True, text=True)
+        if link.returncode != 0:
+            raise Failure(self._report(f"pw-link could not link the screen cast's stream to "
+                                       f"its reader: {link.stderr.strip()}"))
+
+    def _report(self, what, graph=None):
+        """What went wrong, with what the reader said and where PipeWire stood."""
+        if self._reader.poll() is None:
+            self._reader.kill()
+        status = self._reader.wait()
+        self._listener.join(CALL_MS / 1000)
+        lines = [what, f"the reader (status {status}) said:"] + (self._said or ["nothing"])
+        lines.append("PipeWire's nodes and links:")
+        graph = graph if graph is not None else pipewire_graph()
+        for kind in ("Node", "Link"):
+            for item in objects(graph, kind):
+                info = item["info"]
+                lines.append(f"  {kind} {item['id']} {info['props'].get('node.name', '')} "
+                             f"state {info.get('state')} {info.get('error') or ''}")
+        return "\n".join(lines)
+
     def next(self, deadline=None):
         """A frame painted after the call."""
         deadline = deadline or time.monotonic() + FRAME_SECONDS
@@ -165,16 +235,35 @@ class Frames:
             self._repaint()
             while not self._arrived.wait_for(lambda: self._count > seen or self._ended,
                                              NUDGE_SECONDS):
+                if not self._count and time.monotonic() > self._join_deadline:
+                    raise Failure(self._report(f"the screen cast's reader showed no frame in "
+                                               f"{READER_JOIN_SECONDS} s"))
                 if time.monotonic() > deadline:
-                    raise Failure(f"no frame of the screen cast in {FRAME_SECONDS} s")
+                    raise Failure(self._report(f"no frame of the screen cast in "
+                                               f"{FRAME_SECONDS} s"))
                 self._repaint()
             if self._count > seen:
                 return self._latest
-            print(f"the screen cast's reader ended with status {self._reader.wait()}; "
-                  "starting it again", flush=True)
+            if self._starts == READER_STARTS:
+                raise Failure(self._report(f"the screen cast's reader ended {READER_STARTS} "
+                                           "times"))
+            print(self._report("the screen cast's reader ended; starting it again"),
+                  flush=True)
             self._start()
         return self.next(deadline)
 
     def stop(self):
         self._reader.kill()
         self._reader.wait()
+
+
+def pipewire_graph():
+    """PipeWire's objects as pw-dump shows them."""
+    return json.loads(subprocess.run(["pw-dump"], capture_output=True, check=True, text=True,
+                                     timeout=CALL_MS / 1000).stdout)
+
+
+def objects(graph, kind):
+    """The objects of one kind (Node, Port, Link, Client) in PipeWire's graph."""
+    return [item for item in graph
+            if item["type"] == f"PipeWire:Interface:{kind}" and item.get("info")]

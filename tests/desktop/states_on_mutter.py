@@ -45,12 +45,20 @@ def outer_size(name):
 def steady_area(desktop, desk, name, ignored=None):
     """Where the window of this name stands, framed, once it keeps still, judged by its lower
     right corner; None once nothing of it shows."""
+    return steady_picture(desktop, desk, name, ignored)[0]
+
+
+def steady_picture(desktop, desk, name, ignored=None):
+    """Where the window of this name stands once it keeps still, as steady_area, and the
+    screen it was last seen there on: a window that soon goes (the splash) is judged on that
+    screen, not on one taken after, when it may have gone."""
     width, height = outer_size(name)
-    shown, since = "none yet", 0.0
+    shown, since, picture = "none yet", 0.0, None
 
     def steady():
-        nonlocal shown, since
-        now, area = time.monotonic(), changed_area(desk, desktop.pixels(), ignored)
+        nonlocal shown, since, picture
+        now, picture = time.monotonic(), desktop.pixels()
+        area = changed_area(desk, picture, ignored)
         current = area and x_windows.Rect(area.left + area.width - width,
                                           area.top + area.height - height, width, height)
         if current != shown:
@@ -58,7 +66,7 @@ def steady_area(desktop, desk, name, ignored=None):
         return now - since >= states.STEADY_SECONDS
 
     atspi.wait_for(f"the window {layout_table.title(name)!r} to keep still", steady)
-    return shown
+    return shown, picture
 
 
 def steady_screen(desktop):
@@ -154,10 +162,10 @@ def check_dialog(program, desktop, table, table_area, name, opener, touched=Fals
 
 
 def check_splash(program, desktop, desk):
-    splash = steady_area(desktop, desk, "Title")
+    splash, picture = steady_picture(desktop, desk, "Title")
     # The splash shows for two seconds, and the table may take its place at any moment: time
     # for its caption bar and its close box only, and the program must run on.
-    states_on_weston.check_caption_bar("Title", splash, desktop.pixels())
+    states_on_weston.check_caption_bar("Title", splash, picture)
     desktop.click(states_on_weston.caption_button("Title", splash, "close"))
     states.check_running(program, "the close box", "Title")
 

@@ -41,11 +41,13 @@ unset DISPLAY WAYLAND_DISPLAY
 
 log=$root/$compositor.log
 if [ "$compositor" = mutter ]; then
-    # PipeWire, with WirePlumber to link a screen cast's stream to whoever reads it.
+    # PipeWire for the screen casts, answering before mutter asks it for one. No session
+    # manager: whoever reads a cast links it (tests/desktop/mutter_remote.py).
     pipewire >"$root/pipewire.log" 2>&1 &
     pids+=($!)
-    wireplumber >"$root/wireplumber.log" 2>&1 &
-    pids+=($!)
+    pipewire_answers() { pw-cli info 0 >/dev/null 2>&1; }
+    wait_until_ready "with-wayland-compositor.sh: pipewire" "$!" "$root/pipewire.log" \
+        pipewire_answers
     mutter --wayland --headless --no-x11 --virtual-monitor 1024x768 --wayland-display=zarvo-test \
         >"$log" 2>&1 &
     service=org.gnome.Mutter.ScreenCast

@@ -1,7 +1,8 @@
 """Checks the page around the game in headless Chromium, with classic scrollbars: at 1024 x 768
 the page neither scrolls nor shows a scrollbar, to the wheel or End; the program's icon in the
 table's caption bar and none in the others (never the toolkit's logo); shrunk to 640 x 360 and
-grown back, every window, shown or hidden, stands whole and centred on it. Then the loading: on
+grown back, every window, shown or hidden, stands whole and centred on it; smaller than the table,
+the desktop scaled down as one and played by clicks there. Then the loading: on
 a slow link the download shown under way; a program served as application/octet-stream
 compiled from its bytes and played; a server that cannot send it, a page that says so and a
 retry that plays; the page opened as a file, a page that says to serve it; no uncaught error.
@@ -17,8 +18,9 @@ import time
 import types
 
 import play_in_chromium as play
+from drive import layout_table, rolls
 from drive.picture import ink, same_ink
-from drive.table_picture import Faces
+from drive.table_picture import FACE_NAMES, Faces
 
 fail = play.fail
 
@@ -145,22 +147,51 @@ def fit(page, site_url, faces):
     found = centred_table(player, LARGE)
     table = play.Window("zarvo1", found[0] + frame[0], found[1] + frame[1], frame)
     print(f"grown back to {LARGE[0]} x {LARGE[1]}: About and the table whole and centred")
-    # A page smaller than the table keeps its caption bar at the page's corner, and the table
-    # comes back centred once there is room.
-    player.settled()
-    caption = play.caption_corner(player, table)
-    page.resize(*TINY)
-    at_corner = play.Window("zarvo1", frame[0], frame[1], frame)
-    wait_for_picture(player, lambda: play.caption_corner(player, at_corner) == caption,
-                     f"at {TINY[0]} x {TINY[1]} the table's caption bar is not at the page's "
-                     "corner")
-    page.resize(*LARGE)
-    centred_table(player, LARGE)
-    print(f"at {TINY[0]} x {TINY[1]} the table's caption bar at the page's corner, centred again "
-          "once grown back")
+    check_scaled_down(page, player, table, frame)
     stake = stake_ink(page, player, table)
     check_way_out(page, player, table)
     return stake
+
+
+def check_scaled_down(page, player, table, frame):
+    """On a page smaller than the table the whole desktop shows scaled down as one: the table
+    whole and centred, smaller by one factor in both directions; a click on its scaled About
+    opens About, whose scaled OK closes it; grown back, the table stands centred as before."""
+    player.settled()
+    width, height = table.outer[2:]
+    page.resize(*TINY)
+    deadline = time.monotonic() + 10
+    while True:
+        player.settled()
+        left, top, shown_width, shown_height = player.shot.bounding_box(player.background())
+        scale = shown_height / height
+        if (scale < 1 and abs(shown_width - width * scale) <= 1 and
+                abs(left - (TINY[0] - shown_width) / 2) <= 1 and
+                abs(top - (TINY[1] - shown_height) / 2) <= 1):
+            break
+        if time.monotonic() > deadline:
+            fail(f"at {TINY[0]} x {TINY[1]} the table shows {shown_width} x {shown_height} at "
+                 f"{left},{top}, not whole and centred, scaled from {width} x {height}")
+        time.sleep(0.1)
+
+    # The desktop is laid out at the page's size unscaled, each window centred on it.
+    desktop = (TINY[0] / scale, TINY[1] / scale)
+
+    def scaled_centre(name, control):
+        x, y = play.centred_window(name, frame, desktop).centre(control)
+        return x * scale, y * scale
+
+    scaled_table = player.shot
+    player.click(scaled_centre("zarvo1", "aboutcom"))
+    wait_for_picture(player, lambda: player.shot != scaled_table,
+                     f"at {TINY[0]} x {TINY[1]} a click on the scaled About opened nothing")
+    player.click(scaled_centre("about", "Command1"))
+    wait_for_picture(player, lambda: player.settled() == scaled_table,
+                     f"at {TINY[0]} x {TINY[1]} a click on About's scaled OK did not close it")
+    page.resize(*LARGE)
+    centred_table(player, LARGE)
+    print(f"at {TINY[0]} x {TINY[1]} the desktop scaled by {scale:.2f}, the table whole and "
+          "centred, About opened and closed by clicks there; centred again once grown back")
 
 
 def check_way_out(page, player, table):
@@ -400,10 +431,21 @@ def activate(page, node):
                                          "functionDeclaration": "function () { this.click(); }"})
 
 
-def check_accessible_game(page, site_url):
+def accessible_dice(page, place):
+    """The values of the two dice at `place` ("you rolled", "opening roll") as the tree reads
+    them, in words, as numbers; None for a place with no die."""
+    values = []
+    for which in ("first", "second"):
+        word = accessible(page, "StaticText", f"{place}, {which} die: ").name.split(": ")[1]
+        values.append(FACE_NAMES.index(word) + 1 if word in FACE_NAMES else None)
+    return values
+
+
+def check_accessible_game(page, site_url, faces):
     """A game played by the accessibility tree alone: the stake typed into the text field named
-    Enter Bet, the radio Pass checked, Roll Dice pressed until the game settles, which the
-    message and the bankroll read; then About and Quit? read and answered there."""
+    Enter Bet, the radio Pass checked, Roll Dice pressed until the game settles, each roll's two
+    dice read there as the page shows them, the message and the bankroll as those dice decide;
+    then About and Quit? read and answered there."""
     page.send("Accessibility.enable")
     page.send("DOM.enable")
     page.navigate(site_url)
@@ -420,24 +462,34 @@ def check_accessible_game(page, site_url):
         if time.monotonic() > deadline:
             fail("the radio Pass in the accessibility tree did not take the pass side")
         time.sleep(0.1)
-    for roll in range(1, 61):
+
+    def roll(number):
+        """What the tree reads after the roll, its dice found the page's."""
         activate(page, accessible(page, "button", "Roll Dice"))
-        player.settled()
-        dice = [accessible(page, "StaticText", f"you rolled, {which} die: ").name
-                for which in ("first", "second")]
-        if any(name.endswith("no die") for name in dice):
-            fail(f"roll {roll} from the accessibility tree shows no dice: {dice}")
-        if not accessible(page, "radio", "Pass").checked:
-            break
-    else:
-        fail("no game played from the accessibility tree settled in 60 rolls")
-    message = accessible(page, "StaticText", "message: ").name
-    bankroll = accessible(page, "StaticText", "bankroll: ").name
-    stake = int(play.STAKE)
-    expected = {f"message: {play.layout_table.message('won')}": f"bankroll: {100 + stake}",
-                f"message: {play.layout_table.message('lost')}": f"bankroll: {100 - stake}"}
-    if expected.get(message) != bankroll:
-        fail(f"the settled game reads '{message}' and '{bankroll}' in the accessibility tree")
+        reading = {}
+
+        def tree_reads_shown_dice():
+            reading["tree"] = accessible_dice(page, "you rolled")
+            reading["page"] = [Faces.value(player, table.box(name), faces.big)
+                               for name in ("roll1", "roll2")]
+            return None not in reading["tree"] and reading["tree"] == reading["page"]
+
+        wait_for_picture(player, tree_reads_shown_dice,
+                         f"roll {number}: the accessibility tree's dice are not the page's")
+        message = accessible(page, "StaticText", "message:").name.split(":", 1)[1].strip()
+        bankroll = accessible(page, "StaticText", "bankroll:").name
+        return rolls.Shown(tuple(reading["tree"]), tuple(accessible_dice(page, "opening roll")),
+                           message, accessible(page, "radio", "Pass").checked,
+                           lambda amount: bankroll == f"bankroll: {amount:g}")
+
+    settled, rolled, shown = rolls.play_game(roll, play.START_BANKROLL, int(play.STAKE))
+    # The game as the tree's numbers decide it.
+    outcome = play.settled_outcome(list(shown.small), list(shown.big), rolled)
+    if outcome != settled:
+        fail(f"the game the tree's dice {shown.small}, then {shown.big}, settle reads "
+             f"'{layout_table.message(settled)}' there")
+    message = layout_table.message(settled)
+    bankroll = play.START_BANKROLL + rolls.MOVES[settled] * int(play.STAKE)
     # The program's focus follows the tree's to About, which draws it so, and leaves the tree's
     # there.
     about_unfocused = player.cut(table.box("aboutcom"))
@@ -462,8 +514,8 @@ def check_accessible_game(page, site_url):
             time.sleep(0.1)
     accessible(page, "button", "Roll Dice")
     check_no_faults(page, "the accessibility tree's game")
-    print(f"played by the accessibility tree alone: '{message}', '{bankroll}' after {roll} "
-          "rolls; About and Quit? read and answered")
+    print(f"played by the accessibility tree alone: '{message}', the bankroll at {bankroll} "
+          f"after {rolled} rolls; About and Quit? read and answered")
 
 
 def checks(page, site_url, faces):
@@ -474,7 +526,7 @@ def checks(page, site_url, faces):
     check_progress(page, site_url)
     check_wrong_type(page, site_dir, faces)
     check_failure_and_retry(page, site_dir)
-    check_accessible_game(page, site_url)
+    check_accessible_game(page, site_url, faces)
     check_local_file(page, site_dir)
 
 

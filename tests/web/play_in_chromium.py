@@ -144,6 +144,20 @@ def check_centred(outer, name, viewport=VIEWPORT):
         fail(f"the {name} stands at {left},{top}, not centred at {expected[0]},{expected[1]}")
 
 
+def settled_outcome(come_out, dice, roll):
+    """"won" or "lost", as the dice decide the pass side's game that settled on roll `roll`:
+    the come-out's 7 or 11 wins, 2, 3 and 12 lose, and a point roll wins with the point and loses
+    with a 7."""
+    point = sum(come_out)
+    if roll == 1:
+        outcome = "won" if point in (7, 11) else "lost" if point in (2, 3, 12) else None
+    else:
+        outcome = "won" if sum(dice) == point else "lost" if sum(dice) == 7 else None
+    if outcome is None:
+        fail(f"the game settled on {dice} after the come-out {come_out}")
+    return outcome
+
+
 def centred_window(name, frame, viewport=VIEWPORT):
     width, height = layout_table.client_size(name)
     border, title = frame
@@ -277,15 +291,8 @@ def play(page, site_url, faces, events):
         return reader.shown()
 
     settled, rolled, shown = rolls.play_game(roll, START_BANKROLL, int(STAKE))
-    # The dice read off the screen decide the outcome: the come-out's 7 or 11 wins, 2, 3 and 12
-    # lose, and a point roll wins with the point and loses with a 7.
-    point, total = sum(shown.small), sum(shown.big)
-    if rolled == 1:
-        outcome = "won" if point in (7, 11) else "lost" if point in (2, 3, 12) else None
-    else:
-        outcome = "won" if total == point else "lost" if total == 7 else None
-    if outcome is None:
-        fail(f"the game settled on {list(shown.big)} after the come-out {list(shown.small)}")
+    # The dice read off the screen decide the outcome.
+    outcome = settled_outcome(list(shown.small), list(shown.big), rolled)
     if outcome != settled:
         fail(f"the settled game does not read '{layout_table.message(outcome)}'")
     print(f"the game settled: '{layout_table.message(outcome)}', the bankroll at "

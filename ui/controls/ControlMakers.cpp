@@ -1,7 +1,7 @@
 #include "ui/controls/ControlMakers.h"
 
-#include "ui/controls/GroupBox.h"
 #include "ui/controls/CommandButton.h"
+#include "ui/controls/GroupBox.h"
 #include "ui/controls/OptionButton.h"
 #include "ui/controls/TextBox.h"
 
@@ -38,8 +38,8 @@ QRadioButton* makeOptionButton(QWidget* parent, const char* name, const QString&
     return placed(new OptionButton(caption, parent), name, at);
 }
 
-QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, QRect at) {
-    return placed(new CaptionFrame(caption, parent), name, at);
+QGroupBox* makeGroupBox(QWidget* parent, const char* name, const QString& caption, QRect at) {
+    return placed(new GroupBox(caption, parent), name, at);
 }
 
 TextBox* makeTextBox(QWidget* parent, const char* name, const QString& text, QRect at) {

@@ -17,5 +17,5 @@ class TextBox;
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect at);
 QPushButton* makeCommandButton(QWidget* parent, const char* name, const QString& caption, QRect at);
 QRadioButton* makeOptionButton(QWidget* parent, const char* name, const QString& caption, QRect at);
-QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, QRect at);
+QGroupBox* makeGroupBox(QWidget* parent, const char* name, const QString& caption, QRect at);
 TextBox* makeTextBox(QWidget* parent, const char* name, const QString& text, QRect at);

@@ -22,9 +22,9 @@ void outline(QPainter& painter, QRect box, int gapLeft, int gapRight, const QCol
 
 } // namespace
 
-CaptionFrame::CaptionFrame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
+GroupBox::GroupBox(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
 
-void CaptionFrame::paintEvent(QPaintEvent*) {
+void GroupBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
     const QRect caption(captionLeft, 0, metrics.horizontalAdvance(title()), metrics.height());

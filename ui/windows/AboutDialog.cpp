@@ -18,7 +18,7 @@ AboutDialog::AboutDialog()
     new ImageBox(this, "Image2", twipsRect(960, 960, 990, 990), dieFacePicture(DieFace::bigthree));
     new ImageBox(this, "Image3", twipsRect(2520, 960, 990, 990), dieFacePicture(DieFace::bigfour));
     auto* frame1 =
-        makeFrame(this, "Frame1", QStringLiteral("by"), twipsRect(1200, 2160, 2175, 855));
+        makeGroupBox(this, "Frame1", QStringLiteral("by"), twipsRect(1200, 2160, 2175, 855));
     // The leading spaces push the name towards the middle; the address wraps onto the second
     // line.
     makeLabel(frame1, "Label2", QStringLiteral("              %1 %2").arg(creditName, creditEmail),

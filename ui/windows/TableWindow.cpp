@@ -72,8 +72,8 @@ TableWindow::TableWindow(RandomSource& random)
     // any size harmless.
     bet->setMaxLength(betBoxLength);
 
-    auto* passfram = makeFrame(this, "passfram", QStringLiteral("Pass or Don't Pass"),
-                               twipsRect(2040, 1200, 2295, 1095));
+    auto* passfram = makeGroupBox(this, "passfram", QStringLiteral("Pass or Don't Pass"),
+                                  twipsRect(2040, 1200, 2295, 1095));
     passbut = makeOptionButton(passfram, "passbut", QStringLiteral("Option1"),
                                twipsRect(240, 360, 255, 195));
     makeLabel(passfram, "PassLbl", QStringLiteral("Pass"), twipsRect(480, 360, 495, 255));

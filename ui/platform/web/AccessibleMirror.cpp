@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QEvent>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,13 +9,17 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QtGui/private/qguiapplication_p.h>
 #include <emscripten.h>
 #include <emscripten/bind.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace {
 
-// The mirror is a visually hidden element beside the canvas; each node keeps its element by
-// the id of the control it mirrors, so that a screen reader's place in it survives an update.
+// The mirror is a visually hidden element beside the canvas, at the page's corner, where the
+// focus of one of its elements scrolls nothing into view; each node keeps its element by the id
+// of the control it mirrors, so that a screen reader's place in it survives an update.
 // clang-format off
 EM_JS(void, showMirror, (const char* windowsJson), {
     const container = Module["qtContainerElements"][0];
@@ -24,7 +27,8 @@ EM_JS(void, showMirror, (const char* windowsJson), {
     if (!mirror) {
         mirror = document.createElement("div");
         mirror.id = "zarvo-mirror";
-        mirror.style.cssText = "position: absolute; width: 1px; height: 1px; overflow: hidden; " +
+        mirror.style.cssText = "position: absolute; left: 0; top: 0; width: 1px; height: 1px; " +
+            "overflow: hidden; " +
             "clip-path: inset(50%); white-space: nowrap;";
         container.appendChild(mirror);
     }
@@ -199,24 +203,19 @@ void act(std::string id, std::string action, std::string text) {
     }
 }
 
-// Whatever changes on a window is painted: a paint schedules one refresh of the mirror.
-class PaintWatch : public QObject {
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if ((type == QEvent::Paint || type == QEvent::Hide) && !m_pending) {
-            m_pending = true;
-            QTimer::singleShot(0, this, [this] {
-                m_pending = false;
-                refresh();
-            });
-        }
-        return false;
+// Each change the toolkit tells accessibility of (a text, a name, a state, the focus, a window
+// shown or hidden) schedules one refresh of the mirror; the caret's blink, of which it tells
+// nothing, costs the mirror nothing.
+void scheduleRefresh(QAccessibleEvent*) {
+    static bool pending = false;
+    if (!pending) {
+        pending = true;
+        QTimer::singleShot(0, qApp, [] {
+            pending = false;
+            refresh();
+        });
     }
-
-private:
-    bool m_pending = false;
-};
+}
 
 } // namespace
 
@@ -225,10 +224,12 @@ EMSCRIPTEN_BINDINGS(zarvo_accessible_mirror) {
 }
 
 void keepAccessibleMirror() {
-    static PaintWatch* const watch = [] {
-        auto* filter = new PaintWatch;
-        qApp->installEventFilter(filter);
-        return filter;
+    static const bool kept = [] {
+        // The toolkit tells of changes only while a platform's accessibility is active, which
+        // in the browser only the mirror is.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QAccessible::installUpdateHandler(scheduleRefresh);
+        return true;
     }();
-    Q_UNUSED(watch);
+    Q_UNUSED(kept);
 }

@@ -41,7 +41,7 @@ EM_JS(void, makeTextEntry, (), {
         touched = event.pointerType !== "mouse";
     }, true);
     canvas.addEventListener("pointerup", (event) => {
-        if (touched && Module["zarvoTapsText"](event.clientX, event.clientY)) {
+        if (touched && Module["zarvoTapsText"](event.offsetX, event.offsetY)) {
             entry.focus({ preventScroll: true });
             Module["zarvoMirrorText"]();
         }
@@ -86,7 +86,8 @@ QObject* textFocus() {
     return focus != nullptr && ask(focus, Qt::ImEnabled).toBool() ? focus : nullptr;
 }
 
-// Whether a tap at the page's point falls on a text box that the tap can reach.
+// Whether a tap at the desktop's point (the canvas's own pixels) falls on a text box that the tap
+// can reach.
 bool tapsText(int x, int y) {
     const QWidget* widget = QApplication::widgetAt(x, y);
     const QWidget* modal = QApplication::activeModalWidget();

@@ -121,7 +121,7 @@ void showPlaced(QWidget* window) {
     }();
     Q_UNUSED(keeper);
     keepPagePainted();
-    keepWindowsOnPage();
+    keepWindowsOnPage(window);
     keepTextEntry();
     keepAccessibleMirror();
     window->setVisible(true);
