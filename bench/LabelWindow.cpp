@@ -1,11 +1,9 @@
 #include "LayoutArguments.h"
-#include "ui/platform/FontChoice.h"
-#include "ui/platform/WindowFont.h"
+#include "YardstickToolkit.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
-#include <vector>
 
 namespace {
 
@@ -23,11 +21,12 @@ protected:
 
 // The yardstick for the game's start-up and memory: a window of the table's client size with one
 // label, so that, like the game, it starts fontconfig, loads a font and asks the session bus for
-// the accessibility bridge. The label is the table's "Money $", in the game's font and at the
-// place and size the game gives it: like the game's controls it is never sized to its text, so
-// neither program lays out or loads a font before its map that the other does not. The scripts
-// that start it give it its caption, by which they watch for it, and the table's size, the
-// label's place and its text, from the layout table (bench/figures.sh):
+// the accessibility bridge, and where there is no session bus it refuses to have one started, as
+// the game does (YardstickToolkit.h). The label is the table's "Money $", in
+// the game's font and at the place and size the game gives it: like the game's controls it is never
+// sized to its text, so neither program lays out or loads a font before its map that the other does
+// not. The scripts that start it give it its caption, by which they watch for it, and the table's
+// size, the label's place and its text, from the layout table (bench/figures.sh):
 //   label_window CAPTION WIDTHxHEIGHT WIDTHxHEIGHT+LEFT+TOP TEXT
 int main(int argc, char* argv[]) {
     if (argc != 5) {
@@ -38,11 +37,7 @@ int main(int argc, char* argv[]) {
     if (!size || !box) {
         return 2;
     }
-    // Started as the game starts the toolkit, with the platform's text drawing (FontChoice.h).
-    std::vector<char*> toolkitArgv = toolkitCommandLine(argv[0]);
-    int toolkitArgc = static_cast<int>(toolkitArgv.size()) - 1;
-    QApplication application(toolkitArgc, toolkitArgv.data());
-    QApplication::setFont(windowFont(defaultWindowPointSize));
+    const YardstickToolkit toolkit(argv[0]);
     QWidget window;
     window.setWindowTitle(QString::fromLocal8Bit(argv[1]));
     window.setFixedSize(*size);

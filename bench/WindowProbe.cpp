@@ -12,6 +12,9 @@
 //                 screen: its first frame seen
 //   handover_settled_ms  the same to that place showing what it shows 400 ms after the map,
 //                 the keyboard focus and any opening effect of the window manager included
+//   handover_bare_ms  with --from, how long the screen's centre, where both windows stand,
+//                 showed what it showed before the program started (the bare desktop), from
+//                 the first window drawn there to the named window settled
 //   repaint_ms    the keys of --press to the first drawing into the named window; one line for
 //                 each of the --rolls presses, the keys of --each typed before every press but
 //                 the first, once the window is still
@@ -26,6 +29,7 @@
 #include "XClient.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -33,6 +37,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -206,6 +211,57 @@ void printHandover(XClient& x, XClient::WindowId from, const XClient::MappedWind
     }
 }
 
+// Samples the screen's centre as fast as the server answers, on a connection of its own from a
+// thread of its own, so that the moments between the events the main connection waits for are
+// seen too: how long the centre showed the bare desktop once something had covered it.
+class BareDesktopWatch {
+public:
+    BareDesktopWatch() : m_thread([this] { run(); }) {
+        while (!m_ready) {
+            std::this_thread::yield();
+        }
+    }
+    ~BareDesktopWatch() { stop(); }
+    BareDesktopWatch(const BareDesktopWatch&) = delete;
+    BareDesktopWatch& operator=(const BareDesktopWatch&) = delete;
+
+    // Ends the watch; the bare time up to now.
+    double stop() {
+        m_stopping = true;
+        if (m_thread.joinable()) {
+            m_thread.join();
+        }
+        return m_bareMs;
+    }
+
+private:
+    void run() {
+        XClient x;
+        const QSize screen = x.screenSize();
+        const QRect centre(screen.width() / 2, screen.height() / 2, 1, 1);
+        const std::string desktop = x.grabScreen(centre);
+        m_ready = true;
+        bool covered = false;
+        Clock::time_point last = Clock::now();
+        bool lastBare = false;
+        while (!m_stopping) {
+            const bool bare = x.grabScreen(centre) == desktop;
+            const Clock::time_point now = Clock::now();
+            if (covered && bare && lastBare) {
+                m_bareMs += msBetween(last, now);
+            }
+            covered = covered || !bare;
+            lastBare = bare;
+            last = now;
+        }
+    }
+
+    std::atomic<bool> m_ready{false};
+    std::atomic<bool> m_stopping{false};
+    double m_bareMs = 0;
+    std::thread m_thread;
+};
+
 long peakResidentKb(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
@@ -229,6 +285,10 @@ int main(int argc, char* argv[]) {
         fail("the X server has no DAMAGE extension");
     }
 
+    std::optional<BareDesktopWatch> bareDesktop;
+    if (!options.from.empty()) {
+        bareDesktop.emplace();
+    }
     const Clock::time_point started = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -270,6 +330,7 @@ int main(int argc, char* argv[]) {
         }
         if (from) {
             printHandover(x, from->window, *mapped, deadline);
+            std::printf("handover_bare_ms=%.3f\n", bareDesktop->stop());
         }
     }
 

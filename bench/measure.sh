@@ -30,6 +30,11 @@ rolls_probe=(--name "$table_title" --step BackSpace --step 1 --step Tab --step s
 yardstick=$(yardstick_arguments)
 mapfile -t label_arguments <<<"$yardstick"
 empty_size=$(empty_window_size)
+mapfile -t widgets_arguments < <(widgets_arguments)
+# The widgets window is typed into as the game is: the bet box takes the focus first, and the
+# last Tab moves the focus on, which it draws.
+widgets_probe=(--name "$widgets_title" --step BackSpace --step 1 --step Tab --step space
+    --press Tab)
 
 # One launch of each per repetition, taking turns, so all see the same machine.
 for run in $(seq "$repetitions"); do
@@ -40,6 +45,8 @@ for run in $(seq "$repetitions"); do
         sed 's/^/minimal_/' >>"$figures"
     "$probe" "${game_probe[@]}" -- "$build_dir/zarvo/ui/zarvo" 2>/dev/null |
         sed 's/^/game_/' >>"$figures"
+    "$probe" "${widgets_probe[@]}" -- "$build_dir/widgets_window" "${widgets_arguments[@]}" \
+        2>/dev/null | grep '^peak_kb=' | sed 's/^/widgets_/' >>"$figures"
 done
 echo "$rolls presses of Roll Dice" >&2
 "$probe" "${rolls_probe[@]}" -- "$build_dir/zarvo/ui/zarvo" 2>/dev/null |
@@ -92,6 +99,9 @@ row "peak resident memory (VmHWM)" "one label $label_peak kB [$(spread label_pea
     "$(at_most "$label_peak_ratio" 1.03)"
 row "  against an empty window" "empty $minimal_peak kB [$(spread minimal_peak_kb)]" \
     "$game_peak kB" "x $minimal_peak_ratio" "-" "-"
+row "  against Qt's widgets in its places" "widgets $(median widgets_peak_kb) kB" \
+    "$game_peak kB" "x $(ratio "$game_peak" "$(median widgets_peak_kb)")" "x 1.03 or less" \
+    "$(at_most "$(ratio "$game_peak" "$(median widgets_peak_kb)")" 1.03)"
 row "splash drawn -> table drawn" "-" "$table ms [$table_spread]" "$table_error ms" \
     "2000 ms +- 10" \
     "$(verdict "$(awk -v e="$table_error" 'BEGIN { print (e >= -10 && e <= 10) }')")"
@@ -100,3 +110,15 @@ row "Roll Dice press -> dice repainted" "-" "99 % within $repaint_p99 ms" \
 row "  (over $rolls presses in one run)" "" "" "" "" ""
 row "close box -> fresh table mapped" "-" "$reopen ms [$(spread game_reopen_ms)]" \
     "slowest $slowest_reopen ms" "2015 ms or less" "$(at_most "$slowest_reopen" 2015)"
+
+# The ratios again, each with its bootstrap interval over the rounds (bench/interval.py).
+interval=$(dirname "${BASH_SOURCE[0]}")/interval.py
+echo
+echo "Ratios with their 95 % bootstrap intervals over the $repetitions rounds:"
+printf '%-48s %s\n' figure "yardstick, zarvo, ratio [interval]"
+printf '%-48s %s\n' "start -> first frame drawn, one label" \
+    "$(paired label_first_drawn_ms game_first_drawn_ms | python3 "$interval")"
+printf '%-48s %s\n' "peak memory, one label" \
+    "$(paired label_peak_kb game_peak_kb | python3 "$interval")"
+printf '%-48s %s\n' "peak memory, Qt's widgets in the table's places" \
+    "$(paired widgets_peak_kb game_peak_kb | python3 "$interval")"

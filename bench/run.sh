@@ -20,7 +20,7 @@ build_dir=${ZARVO_BENCH_BUILD:-$bench_dir/../build-bench}
 echo "Building the game and the two yardstick windows (RelWithDebInfo) in $build_dir" >&2
 cmake -S "$bench_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" -j "${ZARVO_BENCH_JOBS:-$(nproc)}" \
-    --target zarvo label_window minimal_window window_probe zarvo_xprobe paste_bench \
+    --target zarvo label_window minimal_window widgets_window window_probe zarvo_xprobe paste_bench \
     bet_box_bench >/dev/null
 
 # The table window's title, for the probe to know the table by.
@@ -29,10 +29,24 @@ run_on_xvfb=$bench_dir/../tests/x-server/run-on-xvfb.sh
 bash "$run_on_xvfb" bash "$bench_dir/measure.sh" "$build_dir" "$repetitions"
 
 echo
-echo "Splash unmapped -> table mapped, and -> table drawn; medians of $repetitions runs, range in"
-echo "brackets; goal: mapped within one 60 Hz frame (16.7 ms)."
-printf '%-10s %-28s %-28s %s\n' manager mapped drawn result
+echo "Start -> first frame drawn, the one label against the game, in $repetitions interleaved rounds:"
+echo "medians, the ratio and its 95 % bootstrap interval; goal: x1.05."
+printf '%-26s %-12s %-12s %s\n' setting "one label" game ratio
+start=$bench_dir/start.sh
 export ZARVO_X_PROBE=$build_dir/x-server/zarvo_xprobe
+bash "$run_on_xvfb" bash "$start" "$build_dir" "$repetitions" "bare X, session bus"
+bash "$run_on_xvfb" bash "$start" "$build_dir" "$repetitions" "bare X, no session bus" \
+    --no-session-bus
+for manager in openbox mutter; do
+    bash "$run_on_xvfb" bash "$bench_dir/../tests/desktop/with-window-manager.sh" "$manager" \
+        bash "$start" "$build_dir" "$repetitions" "$manager, session bus"
+done
+
+echo
+echo "Splash unmapped -> table mapped, and -> table drawn, and the bare desktop seen at the screen's"
+echo "centre in between; medians of $repetitions runs, range in brackets; goal: mapped within one"
+echo "60 Hz frame (16.7 ms)."
+printf '%-10s %-28s %-28s %-34s %s\n' manager mapped drawn "bare desktop, starts with it" result
 bash "$run_on_xvfb" bash "$bench_dir/handover.sh" "$build_dir" "$repetitions" "bare X"
 for manager in openbox icewm mutter; do
     echo "under $manager" >&2

@@ -10,6 +10,8 @@
 #                                   by INSET pixels on each side (inside a border)
 #   layout_centre WINDOW CONTROL    the middle of the control, "X Y" in the client area
 #   layout_caption WINDOW CONTROL
+#   layout_controls WINDOW          the names of its controls, one a line, in the table's order
+#   layout_kind WINDOW CONTROL      label, textbox, frame, option, button or image
 #   layout_message NAME             won, lost, standoff or notEnoughMoney
 
 # The fields that follow the given ones in the row that starts with them, tab-separated.
@@ -32,4 +34,9 @@ layout_centre() {
     layout_row control "$1" "$2" | awk -F'\t' '{ print $2 + int($4 / 2), $3 + int($5 / 2) }'
 }
 layout_caption() { layout_row control "$1" "$2" | cut -f6-; }
+layout_controls() {
+    awk -F'\t' -v window="$1" '$1 == "control" && $2 == window { print $3 }' \
+        "${ZARVO_LAYOUT_TABLE:?names no layout table}"
+}
+layout_kind() { layout_row control "$1" "$2" | cut -f1; }
 layout_message() { layout_row message "$1"; }

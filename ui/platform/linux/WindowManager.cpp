@@ -1,7 +1,9 @@
 #include "ui/platform/WindowManager.h"
 
 #include "ui/platform/FramePlacementToolkit.h"
+#include "ui/platform/linux/FrameRequest.h"
 #include "ui/platform/linux/WindowStates.h"
+#include "ui/platform/linux/X11Atoms.h"
 
 #include <QApplication>
 #include <QHash>
@@ -9,10 +11,10 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
-#include <thread>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -28,18 +30,6 @@ constexpr auto frameAnswerTimeout = 3s;
 xcb_connection_t* x11Connection() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    xcb_atom_t found = XCB_ATOM_NONE;
-    if (reply != nullptr) {
-        found = reply->atom;
-    }
-    free(reply);
-    return found;
 }
 
 std::vector<uint32_t> property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
@@ -63,7 +53,7 @@ xcb_window_t rootOf(xcb_connection_t* connection) {
 // The window manager running now, by the check window it names on the root window and on
 // itself; none where no manager runs, also where one has died and left its name behind.
 xcb_window_t runningManager(xcb_connection_t* connection) {
-    const xcb_atom_t check = atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_atom_t check = x11Atom(connection, "_NET_SUPPORTING_WM_CHECK");
     const std::vector<uint32_t> named =
         property(connection, rootOf(connection), check, XCB_ATOM_WINDOW);
     if (named.size() != 1) {
@@ -81,8 +71,8 @@ QByteArray managerName(xcb_connection_t* connection) {
         return {};
     }
     const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, manager, atom(connection, "_NET_WM_NAME"),
-                         atom(connection, "UTF8_STRING"), 0, 64);
+        xcb_get_property(connection, 0, manager, x11Atom(connection, "_NET_WM_NAME"),
+                         x11Atom(connection, "UTF8_STRING"), 0, 64);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
     QByteArray name;
     if (reply != nullptr && reply->format == 8) {
@@ -93,24 +83,15 @@ QByteArray managerName(xcb_connection_t* connection) {
     return name;
 }
 
-bool managerAnswersFrameRequests(xcb_connection_t* connection) {
-    if (runningManager(connection) == XCB_WINDOW_NONE) {
-        return false;
-    }
-    const std::vector<uint32_t> supported =
-        property(connection, rootOf(connection), atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+bool answersFrameRequests(xcb_connection_t* connection) {
+    const std::vector<uint32_t> supported = property(
+        connection, rootOf(connection), x11Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    const xcb_atom_t request = x11Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     return std::find(supported.begin(), supported.end(), request) != supported.end();
 }
 
-// _NET_FRAME_EXTENTS, in device pixels: left, right, top, bottom.
-QMargins framePropertyOf(xcb_connection_t* connection, const QWidget* window) {
-    const std::vector<uint32_t> extents =
-        property(connection, static_cast<xcb_window_t>(window->winId()),
-                 atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
-    if (extents.size() != 4) {
-        return {};
-    }
+// The answer, in device pixels (left, right, top, bottom), in the window's logical pixels.
+QMargins logicalFrame(const QWidget* window, const std::array<uint32_t, 4>& extents) {
     const qreal ratio = window->devicePixelRatioF();
     const auto logical = [ratio](uint32_t pixels) { return qRound(pixels / ratio); };
     return {logical(extents[0]), logical(extents[2]), logical(extents[1]), logical(extents[3])};
@@ -129,30 +110,6 @@ QMargins westonFrame(const QWidget* window) {
     const qreal ratio = window->devicePixelRatioF();
     const auto logical = [ratio](int pixels) { return qRound(pixels / ratio); };
     return {0, 0, logical(2 * westonSide), logical(westonCaptionBar + westonSide)};
-}
-
-// EWMH: the window manager sets _NET_FRAME_EXTENTS on a window that is not mapped yet.
-std::optional<QMargins> askManagerForFrame(xcb_connection_t* connection, const QWidget* window) {
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t extentsAtom = atom(connection, "_NET_FRAME_EXTENTS");
-    xcb_delete_property(connection, id, extentsAtom);
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = id;
-    request.type = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(connection, 0, rootOf(connection),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&request));
-    xcb_flush(connection);
-    const auto deadline = std::chrono::steady_clock::now() + frameAnswerTimeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (property(connection, id, extentsAtom, XCB_ATOM_CARDINAL).size() == 4) {
-            return framePropertyOf(connection, window);
-        }
-        std::this_thread::sleep_for(2ms);
-    }
-    return std::nullopt;
 }
 
 // The frames are those of the manager that drew them: another manager, or none, draws others.
@@ -203,12 +160,20 @@ QMargins expectedFrame(QWidget* window) {
     }
     // A manager that left a request unanswered is not asked again: every window would wait.
     static xcb_window_t silentManager = XCB_WINDOW_NONE;
-    if (managerAnswersFrameRequests(connection) && runningManager(connection) != silentManager) {
-        if (const std::optional<QMargins> answer = askManagerForFrame(connection, window)) {
-            framesByKind().insert(kindOf(window), *answer);
-            return *answer;
+    const xcb_window_t manager = runningManager(connection);
+    if (manager != XCB_WINDOW_NONE && manager != silentManager) {
+        // Asked as soon as the window is made; whether this manager answers is looked up while
+        // it works on the request.
+        FrameRequest request(connection, static_cast<xcb_window_t>(window->winId()));
+        if (answersFrameRequests(connection)) {
+            if (const auto answer =
+                    request.answer(std::chrono::steady_clock::now() + frameAnswerTimeout)) {
+                const QMargins frame = logicalFrame(window, *answer);
+                framesByKind().insert(kindOf(window), frame);
+                return frame;
+            }
+            silentManager = manager;
         }
-        silentManager = runningManager(connection);
     }
     for (const QWidget* other : QApplication::topLevelWidgets()) {
         if (other != window && other->isVisible() && kindOf(other) == kindOf(window)) {
@@ -243,10 +208,10 @@ void keepOffTaskbar(QWidget* window) {
         return;
     }
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t stateAtom = atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t stateAtom = x11Atom(connection, "_NET_WM_STATE");
     std::vector<uint32_t> states = property(connection, id, stateAtom, XCB_ATOM_ATOM);
     for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        const xcb_atom_t state = atom(connection, name);
+        const xcb_atom_t state = x11Atom(connection, name);
         if (std::find(states.begin(), states.end(), state) == states.end()) {
             states.push_back(state);
         }
@@ -257,9 +222,9 @@ void keepOffTaskbar(QWidget* window) {
     // mutter gives a dialog that nothing owns a taskbar button whatever it asks, so a window
     // owned by none (the splash) calls itself a normal window; its caption bar keeps only the
     // buttons the toolkit's Motif hints allow.
-    const xcb_atom_t typeAtom = atom(connection, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t typeAtom = x11Atom(connection, "_NET_WM_WINDOW_TYPE");
     if (window->windowHandle()->transientParent() == nullptr) {
-        const xcb_atom_t normal = atom(connection, "_NET_WM_WINDOW_TYPE_NORMAL");
+        const xcb_atom_t normal = x11Atom(connection, "_NET_WM_WINDOW_TYPE_NORMAL");
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, typeAtom, XCB_ATOM_ATOM, 32, 1,
                             &normal);
     }
@@ -271,7 +236,7 @@ void keepOffTaskbar(QWidget* window) {
     if (!window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint) &&
         managerName(connection) == "Openbox") {
         std::vector<uint32_t> types = property(connection, id, typeAtom, XCB_ATOM_ATOM);
-        const xcb_atom_t menu = atom(connection, "_NET_WM_WINDOW_TYPE_MENU");
+        const xcb_atom_t menu = x11Atom(connection, "_NET_WM_WINDOW_TYPE_MENU");
         if (types.empty() || types.front() != menu) {
             types.insert(types.begin(), menu);
         }

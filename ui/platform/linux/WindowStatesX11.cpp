@@ -1,4 +1,5 @@
 #include "ui/platform/linux/WindowStates.h"
+#include "ui/platform/linux/X11Atoms.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -7,7 +8,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <xcb/xcb.h>
 
 // Window managers on X offer their own ways to the window states: a caption button, a key, an
@@ -20,15 +20,6 @@ namespace {
 xcb_connection_t* x11Connection() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-        nullptr);
-    const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    free(reply);
-    return found;
 }
 
 // The states a window has a way to: minimized with a minimize button, and nothing that changes
@@ -47,7 +38,7 @@ Qt::WindowStates allowedStates(const QWidget* window) {
 // The toolkit lets a window of fixed size keep the resize function and resize handles in its
 // Motif hints, and a window manager (icewm) then offers to size it.
 void dropResizeFromMotifHints(xcb_connection_t* connection, const QWidget* window) {
-    const xcb_atom_t hintsAtom = atom(connection, "_MOTIF_WM_HINTS");
+    const xcb_atom_t hintsAtom = x11Atom(connection, "_MOTIF_WM_HINTS");
     if (hintsAtom == XCB_ATOM_NONE) {
         return;
     }
@@ -88,16 +79,16 @@ void askForOwnSize(xcb_connection_t* connection, const QWidget* window) {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t pairs[][2] = {
-        {atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"),
-         atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ")},
-        {atom(connection, "_NET_WM_STATE_FULLSCREEN"), XCB_ATOM_NONE},
+        {x11Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"),
+         x11Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ")},
+        {x11Atom(connection, "_NET_WM_STATE_FULLSCREEN"), XCB_ATOM_NONE},
     };
     for (const auto& [first, second] : pairs) {
         xcb_client_message_event_t message{};
         message.response_type = XCB_CLIENT_MESSAGE;
         message.format = 32;
         message.window = id;
-        message.type = atom(connection, "_NET_WM_STATE");
+        message.type = x11Atom(connection, "_NET_WM_STATE");
         constexpr uint32_t remove = 0;
         constexpr uint32_t fromAnApplication = 1;
         message.data.data32[0] = remove;
