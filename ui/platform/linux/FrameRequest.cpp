@@ -42,11 +42,13 @@ FrameRequest::FrameRequest(xcb_connection_t* connection, xcb_window_t window)
     while (xcb_generic_event_t* event = xcb_poll_for_event(m_watch)) {
         free(event);
     }
-    // The window is made at the server before the other connection names it.
+    // EWMH: the window manager sets _NET_FRAME_EXTENTS on a window that is not mapped yet. An
+    // earlier answer goes on the toolkit's connection, so that it is gone before the window
+    // maps, whatever the manager then sets; and the window is made, and that answer gone, at
+    // the server before the other connection watches and asks.
+    xcb_delete_property(connection, window, m_extents);
     free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     watchProperties(m_watch, window, XCB_EVENT_MASK_PROPERTY_CHANGE);
-    // EWMH: the window manager sets _NET_FRAME_EXTENTS on a window that is not mapped yet.
-    xcb_delete_property(m_watch, window, m_extents);
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
