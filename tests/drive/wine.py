@@ -4,8 +4,11 @@ run to their end, and what they leave in the prefix's registry and drive C."""
 
 import os
 import pathlib
+import re
 import subprocess
 from typing import NamedTuple
+
+from drive.checks import check
 
 # A run of the setup that does not end within this is a fault of its own.
 SETUP_SECONDS = 240
@@ -19,6 +22,11 @@ def drive():
     return pathlib.Path(os.environ["WINEPREFIX"]) / "drive_c"
 
 
+def unix_path(windows_path):
+    """The Unix path of a Windows path on drive C."""
+    return drive() / re.sub(r"^[Cc]:\\", "", windows_path).replace("\\", "/")
+
+
 def uninstall_key(root, product):
     """The uninstall entry of the product, per machine (HKLM) or per user (HKCU)."""
     return f"{root}\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\{product}"
@@ -27,6 +35,24 @@ def uninstall_key(root, product):
 def has_registry_key(key):
     return subprocess.run([loader(), "reg", "query", key], stdout=subprocess.DEVNULL,
                           stderr=subprocess.DEVNULL, timeout=SETUP_SECONDS).returncode == 0
+
+
+def start_server():
+    """One Wine server, with Wine's services, for the whole check or until stop_server: each
+    start of Wine without them waits seconds for them to start."""
+    subprocess.run([os.environ["ZARVO_WINESERVER"], "-p30"], check=True)
+    subprocess.run([loader(), "wineboot"], stderr=subprocess.DEVNULL, check=True,
+                   timeout=SETUP_SECONDS)
+
+
+def stop_server():
+    subprocess.run([os.environ["ZARVO_WINESERVER"], "-k"], stderr=subprocess.DEVNULL,
+                   check=False)
+
+
+def start(*command):
+    """A Windows program started and left running."""
+    return subprocess.Popen([loader(), *command])
 
 
 class SetupRun(NamedTuple):
@@ -42,3 +68,14 @@ def run_setup(*command):
     done = subprocess.run([loader(), *command], stderr=subprocess.PIPE, text=True,
                           timeout=SETUP_SECONDS)
     return SetupRun(done.returncode, done.stderr.strip())
+
+
+def expect_status(run, status, what):
+    check(run.status == status, f"{what} ended with status {run.status}, not {status}"
+          + (f": {run.errors}" if run.errors else ""))
+
+
+def uninstall_done(folder, entry):
+    """Whether the uninstaller's copy of itself has removed the install folder and then, last,
+    the uninstall entry."""
+    return not unix_path(folder).exists() and not has_registry_key(entry)
