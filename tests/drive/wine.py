@@ -32,6 +32,16 @@ def uninstall_key(root, product):
     return f"{root}\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\{product}"
 
 
+def registry_values(key):
+    """The values of a key, each name's "TYPE DATA", read in one run of Wine's reg; none when
+    there is no such key."""
+    done = subprocess.run([loader(), "reg", "query", key], capture_output=True, text=True,
+                          timeout=SETUP_SECONDS)
+    lines = done.stdout.replace("\r", "").splitlines()
+    return {found[1]: f"{found[2]} {found[3]}" for found in
+            map(re.compile(r"^    (\S*)    (REG_[A-Z_]*)    (.*)$").match, lines) if found}
+
+
 def has_registry_key(key):
     return subprocess.run([loader(), "reg", "query", key], stdout=subprocess.DEVNULL,
                           stderr=subprocess.DEVNULL, timeout=SETUP_SECONDS).returncode == 0
@@ -50,9 +60,9 @@ def stop_server():
                    check=False)
 
 
-def start(*command):
-    """A Windows program started and left running."""
-    return subprocess.Popen([loader(), *command])
+def start(*command, **options):
+    """A Windows program started and left running, with Popen's options."""
+    return subprocess.Popen([loader(), *command], **options)
 
 
 class SetupRun(NamedTuple):
