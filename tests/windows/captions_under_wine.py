@@ -3,7 +3,7 @@
 bitmap MS Sans Serif), and checks that every caption reads whole and evenly spaced in both
 and that they look the same: the program draws with the typeface it carries. Titles, places
 and captions come from the layout table that ZARVO_LAYOUT_TABLE names; ZARVO_WINE and
-ZARVO_WINESERVER are Wine's (in-wine-desktop.sh).
+ZARVO_WINESERVER are Wine's (in-wine.sh).
     captions_under_wine.py ZARVO_EXE WINE_FONTS_DIR"""
 
 import os

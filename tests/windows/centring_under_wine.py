@@ -4,7 +4,7 @@ rectangles, that each of its windows shows centred on the screen by its outer fr
 pixel, a half pixel rounding right and down. The outer frame is the window rectangle, which
 Windows places and sizes a window by; the probe prints the compositor's frame bounds too
 where Windows has them (Wine has none). Titles come from the layout table that
-ZARVO_LAYOUT_TABLE names; ZARVO_WINE and ZARVO_WINESERVER are Wine's (in-wine-desktop.sh).
+ZARVO_LAYOUT_TABLE names; ZARVO_WINE and ZARVO_WINESERVER are Wine's (in-wine.sh).
     centring_under_wine.py ZARVO_EXE WINDOW_RECTS_EXE"""
 
 import os

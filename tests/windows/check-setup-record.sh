@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installer carries a version record, whose publisher, product name and version are those of
 # zarvo.exe's record and of the uninstall entry. The uninstaller it writes shares the record but
-# for its description, which install-under-wine.sh reads.
+# for its description, which install_under_wine.py reads.
 #   check-setup-record.sh SETUP.exe PROGRAM.exe PUBLISHER
 set -euo pipefail
 setup=$1

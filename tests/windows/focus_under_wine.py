@@ -5,7 +5,7 @@ focus shows it: from the shot with the focus on it to the next, with the focus m
 nothing else changed, at least as many pixels as half the control's outline change by a
 contrast ratio of 3 or more; and that the option circles stand out from the frame by 3:1.
 Places come from the layout table that ZARVO_LAYOUT_TABLE names; ZARVO_WINE is the Wine loader
-(in-wine-desktop.sh).
+(in-wine.sh).
     focus_under_wine.py ZARVO_EXE"""
 
 import os

@@ -7,7 +7,7 @@ must name none of them by the time the table shows. Under Wine the known DLLs th
 imports bring a few of them (version.dll) before its first instruction, which no program can
 change and Windows, where known DLLs need only known DLLs, does not do: what the program loads
 when asked only for its version is left to Wine's builtin. ZARVO_WINE is the Wine loader
-(in-wine-desktop.sh).
+(in-wine.sh).
     planted_library_under_wine.py ZARVO_EXE PLANTED_LIBRARY OBJDUMP"""
 
 import os

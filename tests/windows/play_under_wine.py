@@ -4,7 +4,7 @@ outside what a player sees: the splash, the table after it, each window's captio
 played with the mouse and the keys until it settles, each roll judged by what any settled or
 open game shows on the screen, the dialogs, a fresh table after the close box, and Yes in the
 Quit dialog ending the program with status 0. Titles, places and messages come from the
-layout table that ZARVO_LAYOUT_TABLE names; ZARVO_WINE is the Wine loader (in-wine-desktop.sh).
+layout table that ZARVO_LAYOUT_TABLE names; ZARVO_WINE is the Wine loader (in-wine.sh).
     play_under_wine.py ZARVO_EXE FACES_DIR PROGRAM_ICON"""
 
 import os
