@@ -37,8 +37,9 @@ expect_tree() {
 # The program of the tree, natively on Wayland, loads the caption bar plugin of the same tree,
 # as Qt's own log of the libraries it loads says.
 expect_caption_bar() {
-    local root=$1
-    local log=$work/caption-bar.log
+    local root=$1 status=0
+    # A log of each tree's own, so that one tree's run never reads as the other's.
+    local log=$root.caption-bar.log
     QT_QPA_PLATFORM=wayland QT_LOGGING_RULES=qt.core.library.debug=true \
         bash "$(dirname "${BASH_SOURCE[0]}")/../desktop/with-weston.sh" bash -c '
         "$1" 2>"$2" & pid=$!
@@ -49,7 +50,8 @@ expect_caption_bar() {
         done
         kill "$pid"
         wait "$pid" || true
-    ' _ "$root/usr/games/zarvo" "$log"
+    ' _ "$root/usr/games/zarvo" "$log" || status=$?
+    [ "$status" -eq 0 ] || fail "Weston did not run $root/usr/games/zarvo (status $status)"
     grep -q "\"$root/usr/lib/zarvo/[^\"]*libzarvo_caption_bar.so\" loaded library" "$log" ||
         fail "$root/usr/games/zarvo did not load its caption bar on Wayland; it said:"$'\n'"$(grep -v "checking directory path\|looking at\|metadata" "$log")"
 }
