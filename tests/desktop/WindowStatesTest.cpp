@@ -23,7 +23,9 @@ using WindowId = XClient::WindowId;
 
 // Time for the window manager to carry an action out and the program to answer it.
 constexpr auto actionTime = 500ms;
-constexpr auto backTimeout = 3s;
+// The bound on a wait for what the manager must do: far above what it takes, as every such
+// wait ends as soon as it is done (mutter on a busy machine once took over 3 s to minimize).
+constexpr auto backTimeout = 15s;
 
 // Time for a window manager's menu to open or close between two keys.
 constexpr auto menuTime = 200ms;
